@@ -1,0 +1,1 @@
+namespace disc {} // filled by the browser rules
