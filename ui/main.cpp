@@ -1,23 +1,21 @@
-#include "Catalogue.h"
-#include "Failure.h"
+#include "AppTitle.h"
+#include "DesktopOpener.h"
+#include "MainWindow.h"
 
 #include <QApplication>
-#include <QMessageBox>
-#include <QWidget>
 #include <filesystem>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowFlags(Qt::FramelessWindowHint);
-    window.setFixedSize(800, 600);
-    window.move(130, 107);
+    // The title shown in the task bar and on the error box comes from the executable's name.
+    QApplication::setApplicationName(QString::fromStdString(
+        disc::AppTitleFromExecutable(QApplication::applicationFilePath().toStdString())));
+
+    // The disc is the folder the program was started in.
+    const std::filesystem::path discRoot = std::filesystem::current_path();
+    disc::DesktopOpener opener(discRoot);
+    disc::MainWindow window(discRoot, opener);
     window.show();
-    disc::Catalogue catalogue;
-    try {
-        disc::LoadCatalogue(catalogue, std::filesystem::current_path());
-    } catch (const disc::Failure& e) {
-        QMessageBox::critical(&window, QString(), QString::fromStdString(e.what()));
-    }
+    window.activateWindow();
     return app.exec();
 }

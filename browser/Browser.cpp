@@ -1,0 +1,330 @@
+#include "Browser.h"
+
+#include "Cp1251.h"
+#include "DiscPath.h"
+#include "Navigation.h"
+#include "SectionTable.h"
+#include "Settings.h"
+
+#include <array>
+
+namespace disc {
+
+namespace {
+
+constexpr int kSubItemLeft = 192;
+constexpr int kSubItemGap = 20;
+constexpr int kListFrameNormalWidth = 296;
+constexpr int kListFrameWideWidth = 604;
+
+const std::string& NoScreenshotText() {
+    static const std::string text = Utf8ToCp1251("Нет скриншота");
+    return text;
+}
+
+const std::string& NoImageText() {
+    static const std::string text = Utf8ToCp1251("Нет изображения");
+    return text;
+}
+
+// Sections whose preview box also holds the manuals' about text: no no-screenshot label.
+bool HidesNoScreenshotLabel(int section) {
+    return section == 12 || section == 13;
+}
+
+// Sections whose items all show the MIDI about text as their description.
+bool ShowsMidiAboutText(int section) {
+    return section == 4 || section == 5;
+}
+
+} // namespace
+
+Browser::Browser(const std::filesystem::path& discRoot, BrowserView& view, Opener& opener)
+    : discRoot_(discRoot), view_(view), opener_(opener) {
+    list_.SetListener(this);
+}
+
+void Browser::RunStartupSequence() {
+    LoadCatalogue(catalogue_, discRoot_);
+    for (int m = 1; m <= kMenuCount; ++m)
+        view_.SetCaption(MenuControl(m), catalogue_.MenuText(MenuCaptionLine(m)));
+    view_.SetWidth(Control::Grid, 0);
+    state_.CurrentMenu = 1;
+    state_.CurrentSection = 1;
+    view_.ClearPreviewPicture();
+    SetSlotCursors();
+    LoadSectionIntoList();
+    view_.FocusList();
+    for (int k = 1; k <= kSubItemCount; ++k)
+        view_.SetCaption(SubItemControl(k), catalogue_.MenuText(k + 1));
+    PlaceSubItems();
+}
+
+void Browser::MenuMouseDown(int menu) {
+    const MenuEntry& entry = MenuEntryFor(menu);
+    state_.CurrentMenu = menu;
+
+    for (Control c : {Control::ImageShot, Control::Shape2, Control::ScrollBox1, Control::LabelAbout,
+                      Control::Shape3})
+        view_.SetVisible(c, true);
+    view_.SetWidth(Control::Shape1, kListFrameNormalWidth);
+    view_.SetCaption(Control::LabelPodScreenwotom, NoScreenshotText());
+
+    if (entry.showsAboutManualText) {
+        view_.SetVisible(Control::LabelAboutText, true);
+        view_.SetCaption(Control::LabelAboutText, catalogue_.AboutManualText());
+    } else {
+        view_.SetVisible(Control::LabelAboutText, false);
+    }
+
+    for (int m = 1; m <= kMenuCount; ++m) {
+        if (m != menu)
+            view_.SetVisible(MarkerControl(m), false);
+    }
+
+    std::array<std::string, kSubItemCount> captions;
+    for (int k = 1; k <= kSubItemCount; ++k) {
+        const int line = entry.captionLines[static_cast<size_t>(k - 1)];
+        captions[static_cast<size_t>(k - 1)] = line > 0 ? catalogue_.MenuText(line) : std::string();
+        view_.SetCaption(SubItemControl(k), captions[static_cast<size_t>(k - 1)]);
+    }
+    // Empty sub-items after the first take no room in the tab bar.
+    for (int k = 2; k <= kSubItemCount; ++k) {
+        if (captions[static_cast<size_t>(k - 1)].empty())
+            view_.SetWidth(SubItemControl(k), 0);
+    }
+    PlaceSubItems();
+    if (entry.emptiesFourthCaptionAfterPlacement)
+        view_.SetCaption(SubItemControl(4), std::string());
+
+    state_.CurrentSection = entry.section;
+    SubItemClick(entry.entrySubItem);
+}
+
+void Browser::PlaceSubItems() {
+    for (int k = 2; k <= kSubItemCount; ++k) {
+        const Control previous = SubItemControl(k - 1);
+        view_.SetLeft(SubItemControl(k),
+                      view_.Left(previous) + view_.Width(previous) + kSubItemGap);
+    }
+}
+
+void Browser::SubItemClick(int subItem) {
+    const SubItemAction& action = SubItemActionFor(state_.CurrentMenu, subItem);
+    using Kind = SubItemAction::Kind;
+
+    if (subItem == 1)
+        view_.SetPreviewScaling(false, false);
+    if (action.kind == Kind::Folder) {
+        opener_.OpenDiscPath(std::string(action.folder));
+        return; // section, list, layout and caption styles stay as they were
+    }
+    ApplyNormalLayout();
+    if (action.kind == Kind::Section)
+        state_.CurrentSection = action.section;
+    if (action.scalesPreviewToFit)
+        view_.SetPreviewScaling(true, true);
+    if (action.noImageText)
+        view_.SetCaption(Control::LabelPodScreenwotom, NoImageText());
+    if (action.hidesNoScreenshotLabel)
+        view_.SetVisible(Control::LabelPodScreenwotom, false);
+    if (action.layout == Layout::Wide)
+        ApplyWideLayout();
+    CommonTail(subItem);
+}
+
+void Browser::ApplyNormalLayout() {
+    view_.SetVisible(Control::ImageShot, true);
+    view_.SetVisible(Control::Shape2, true);
+    view_.SetCaption(Control::LabelPodScreenwotom, NoScreenshotText());
+    view_.SetVisible(Control::ScrollBox1, true);
+    view_.SetVisible(Control::LabelAbout, true);
+    view_.SetVisible(Control::Shape3, true);
+    view_.SetWidth(Control::Shape1, kListFrameNormalWidth);
+    view_.SetWidth(Control::Grid, 0);
+}
+
+void Browser::ApplyWideLayout() {
+    view_.SetVisible(Control::ImageShot, false);
+    view_.SetVisible(Control::Shape2, false);
+    view_.SetCaption(Control::LabelPodScreenwotom, std::string());
+    view_.SetVisible(Control::ScrollBox1, false);
+    view_.SetVisible(Control::LabelAbout, false);
+    view_.SetVisible(Control::Shape3, false);
+    view_.SetWidth(Control::Shape1, kListFrameWideWidth);
+    view_.SetWidth(Control::Grid, 0);
+}
+
+void Browser::CommonTail(int subItem) {
+    for (int k = 1; k <= kSubItemCount; ++k)
+        view_.SetFontStyle(SubItemControl(k), FontStyle{true, k == subItem});
+    if (subItem == 4)
+        view_.ClearPreviewPicture();
+    SetSlotCursors();
+    LoadSectionIntoList();
+    view_.FocusList();
+}
+
+void Browser::SetSlotCursors() {
+    for (int n = 1; n <= kSlotCount; ++n)
+        view_.SetHandCursor(SlotControl(n), true);
+}
+
+void Browser::LoadSectionIntoList() {
+    list_.Load(catalogue_.ItemCount(state_.CurrentSection));
+    UpdateScrollBar();
+    RefreshSlots();
+    SelectSlot(1);
+}
+
+void Browser::RefreshSlots() {
+    for (int n = 1; n <= kSlotCount; ++n)
+        view_.SetCaption(SlotControl(n), ItemAt(list_.TopRow() + n).Name);
+}
+
+void Browser::ResetSlotStyles() {
+    for (int n = 1; n <= kSlotCount; ++n) {
+        view_.SetFontColour(SlotControl(n), colour::SlotPlain);
+        view_.SetFontStyle(SlotControl(n), FontStyle{});
+    }
+}
+
+void Browser::SelectSlot(int slot) {
+    state_.SelectedSlot = slot;
+    ShowSelectedItem();
+}
+
+void Browser::ShowSelectedItem() {
+    const int section = state_.CurrentSection;
+    const CatalogueItem& item = ItemAt(list_.TopRow() + state_.SelectedSlot);
+    const std::string previewPath = BuildPreviewPath(section, item.PathFragment);
+    if (previewPath != state_.ShownPreviewPath) {
+        state_.ShownPreviewPath = previewPath;
+        if (DiscFileExists(discRoot_, previewPath)) {
+            view_.SetVisible(Control::ImageShot, true);
+            view_.SetVisible(Control::LabelPodScreenwotom, false);
+            view_.LoadPreviewPicture(previewPath);
+        } else {
+            view_.SetVisible(Control::ImageShot, false);
+            view_.SetVisible(Control::LabelPodScreenwotom, !HidesNoScreenshotLabel(section));
+        }
+    }
+    view_.SetCaption(Control::LabelAbout,
+                     ShowsMidiAboutText(section) ? catalogue_.AboutMidiText() : item.Description);
+    ResetSlotStyles();
+    view_.SetFontColour(SlotControl(state_.SelectedSlot), colour::SlotHighlighted);
+    view_.SetFontStyle(SlotControl(state_.SelectedSlot), FontStyle{true, false});
+    list_.SetCurrentRow(list_.TopRow() + state_.SelectedSlot - 1);
+}
+
+void Browser::OnCurrentRowChanged() {
+    if (const int slot = list_.SlotOfCurrentRow())
+        SelectSlot(slot);
+}
+
+void Browser::OnWindowChanged() {
+    UpdateScrollBar();
+    RefreshSlots();
+    if (const int slot = list_.SlotOfCurrentRow())
+        SelectSlot(slot);
+    else
+        ResetSlotStyles();
+}
+
+void Browser::UpdateScrollBar() {
+    view_.SetListScrollBar(list_.ScrollBarVisible(), list_.ScrollPosition());
+}
+
+const CatalogueItem& Browser::ItemAt(int k) const {
+    return catalogue_.Item(state_.CurrentSection, k);
+}
+
+void Browser::SlotClick(int slot) {
+    if (list_.TopRow() + slot > catalogue_.ItemCount(state_.CurrentSection))
+        return;
+    SelectSlot(slot);
+}
+
+void Browser::SlotDoubleClick(int slot) {
+    if (list_.TopRow() + slot > catalogue_.ItemCount(state_.CurrentSection))
+        return;
+    OpenSelectedItem();
+}
+
+void Browser::OpenSelectedItem() {
+    const int k = list_.TopRow() + state_.SelectedSlot;
+    if (k > catalogue_.ItemCount(state_.CurrentSection))
+        return;
+    opener_.OpenDiscPath(BuildLaunchPath(state_.CurrentSection, ItemAt(k).PathFragment));
+}
+
+void Browser::ListKeyDown(ListKey key, bool enter, bool ctrl, bool shift) {
+    if (enter) {
+        if (list_.SlotOfCurrentRow() != 0)
+            OpenSelectedItem();
+        return;
+    }
+    list_.KeyDown(key, ctrl, shift);
+}
+
+void Browser::ListWheel(int delta) {
+    list_.Wheel(delta);
+}
+
+void Browser::ScrollBarLineStep(int direction) {
+    if (direction < 0)
+        list_.ScrollLineUp();
+    else
+        list_.ScrollLineDown();
+    UpdateScrollBar();
+    view_.FocusList();
+}
+
+void Browser::ScrollBarTrackPage(int direction) {
+    list_.PageThumb(direction < 0 ? ThumbDirection::Up : ThumbDirection::Down);
+    UpdateScrollBar();
+    view_.FocusList();
+}
+
+void Browser::ScrollBarThumbDragged(int position) {
+    list_.DragThumb(position);
+    UpdateScrollBar();
+}
+
+void Browser::ScrollBarReleased() {
+    list_.ReleaseThumb();
+    UpdateScrollBar();
+    view_.FocusList();
+}
+
+bool Browser::ImageShotMouseMove() {
+    state_.ShotFileName =
+        BuildEnlargedPath(state_.CurrentSection, ItemAt(list_.CurrentRow() + 1).PathFragment);
+    const bool exists = DiscFileExists(discRoot_, state_.ShotFileName);
+    view_.SetHandCursor(Control::ImageShot, exists);
+    return exists;
+}
+
+void Browser::ImageShotClick() {
+    state_.ShotFileName =
+        BuildEnlargedPath(state_.CurrentSection, ItemAt(list_.CurrentRow() + 1).PathFragment);
+    if (DiscFileExists(discRoot_, state_.ShotFileName))
+        view_.ShowScreenshot(state_.ShotFileName);
+}
+
+void Browser::ImageLinkClick() {
+    opener_.OpenUrl(std::string(kWebLinkAddress));
+}
+
+void Browser::MenuMouseMove(int menu) {
+    view_.SetVisible(MarkerControl(menu), true);
+}
+
+void Browser::BackgroundMouseMove() {
+    for (int m = 1; m <= kMenuCount; ++m) {
+        if (m != state_.CurrentMenu)
+            view_.SetVisible(MarkerControl(m), false);
+    }
+}
+
+} // namespace disc

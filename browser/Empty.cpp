@@ -1,1 +1,0 @@
-namespace disc {} // filled by the browser rules

@@ -1,0 +1,72 @@
+#include "BrowserFixture.h"
+#include "Settings.h"
+
+namespace disc::test {
+namespace {
+
+using ItemActionsTest = BrowserFixture;
+using Paths = std::vector<std::string>;
+
+TEST_F(ItemActionsTest, EnterOpensTheSelectedItemWhileItsRowIsInTheWindow) {
+    Browser& b = Start();
+    b.ListKeyDown(ListKey::Other, true, false, false);
+    EXPECT_EQ(opener.opened, Paths{".\\Data\\Java\\Data\\Frag01"});
+    b.ListKeyDown(ListKey::Down, false, true, false); // Ctrl+Down: row 0 leaves the window
+    b.ListKeyDown(ListKey::Other, true, false, false);
+    EXPECT_EQ(opener.opened.size(), 1u);
+    b.ListKeyDown(ListKey::Down, false, false, false); // row 1 is slot 1 again
+    b.ListKeyDown(ListKey::Other, true, false, false);
+    EXPECT_EQ(opener.opened.back(), ".\\Data\\Java\\Data\\Frag02");
+}
+
+TEST_F(ItemActionsTest, DoubleClicksOpenOnlySlotsWithItems) {
+    Browser& b = Start();
+    b.MenuMouseDown(5); // section 12: three items
+    b.SlotClick(2);
+    b.SlotDoubleClick(2);
+    b.SlotClick(9);
+    b.SlotDoubleClick(9);
+    EXPECT_EQ(opener.opened, Paths{".\\Data\\Manual\\F1202"});
+    EXPECT_EQ(b.State().SelectedSlot, 2);
+}
+
+TEST_F(ItemActionsTest, EmptySectionOpensNothing) {
+    Browser& b = Start();
+    b.MenuMouseDown(2);
+    b.SubItemClick(4);
+    b.ListKeyDown(ListKey::Other, true, false, false);
+    b.SlotDoubleClick(1);
+    EXPECT_TRUE(opener.opened.empty());
+}
+
+TEST_F(ItemActionsTest, PreviewPointerFollowsTheEnlargedPicture) {
+    Browser& b = Start();
+    EXPECT_TRUE(b.ImageShotMouseMove());
+    EXPECT_EQ(b.State().ShotFileName, ".\\Data\\Java\\Data\\Frag01\\foto.jpg");
+    EXPECT_TRUE(view.At(Control::ImageShot).handCursor);
+    b.ImageShotClick();
+    EXPECT_EQ(view.screenshots, Paths{".\\Data\\Java\\Data\\Frag01\\foto.jpg"});
+    b.ListKeyDown(ListKey::Down, false, false, false); // item 2 has no enlarged picture
+    EXPECT_FALSE(b.ImageShotMouseMove());
+    EXPECT_FALSE(view.At(Control::ImageShot).handCursor);
+    b.ImageShotClick();
+    EXPECT_EQ(view.screenshots.size(), 1u);
+}
+
+TEST_F(ItemActionsTest, ManualsTakeEnlargedPicturesFromTheDataFolder) {
+    Browser& b = Start();
+    b.MenuMouseDown(5);
+    b.ImageShotClick();
+    EXPECT_EQ(view.screenshots, Paths{".\\Data\\F1201\\foto.jpg"});
+    b.ListKeyDown(ListKey::Other, true, false, false);
+    EXPECT_EQ(opener.opened, Paths{".\\Data\\Manual\\F1201"});
+}
+
+TEST_F(ItemActionsTest, TheLinkOpensTheWebAddress) {
+    Browser& b = Start();
+    b.ImageLinkClick();
+    EXPECT_EQ(opener.opened, Paths{std::string(kWebLinkAddress)});
+}
+
+} // namespace
+} // namespace disc::test

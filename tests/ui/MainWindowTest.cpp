@@ -1,0 +1,204 @@
+#include "MainWindow.h"
+#include "CaptionLabel.h"
+#include "FailureBoundary.h"
+#include "LazyPictureBox.h"
+#include "ListControl.h"
+#include "SkinScrollBar.h"
+#include "UiDisc.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace disc::test {
+namespace {
+
+class MainWindowTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        SetFailureSinkForTesting([this](const std::string& m) { failures.push_back(m); });
+    }
+    void TearDown() override {
+        window.reset();
+        SetFailureSinkForTesting(nullptr);
+    }
+
+    MainWindow& Show() {
+        window = std::make_unique<MainWindow>(disc.path(), opener);
+        window->show();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        return *window;
+    }
+
+    QString Caption(Control c) const { return window->label(c)->caption(); }
+    static QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+    int HighlightedSlot() const {
+        int found = 0;
+        for (int n = 1; n <= kSlotCount; ++n) {
+            if (window->label(SlotControl(n))->textColor() == QColor(0xFB, 0xC5, 0x06))
+                found = found ? -1 : n;
+        }
+        return found;
+    }
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(window->listControl(), static_cast<Qt::Key>(key), modifiers);
+    }
+
+    UiDisc disc;
+    FakeOpener opener;
+    std::vector<std::string> failures;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(MainWindowTest, StartsUpOnFirstActivation) {
+    MainWindow& w = Show();
+    EXPECT_TRUE(w.startupDone());
+    EXPECT_TRUE(failures.empty());
+    EXPECT_EQ(w.geometry().size(), QSize(800, 600));
+    EXPECT_EQ(Caption(MenuControl(1)), Text("Java"));
+    EXPECT_EQ(Caption(MenuControl(2)), Text("Мелодии"));
+    EXPECT_EQ(Caption(MenuControl(3)), Text("Картинки"));
+    EXPECT_EQ(Caption(MenuControl(4)), QString());
+    EXPECT_EQ(Caption(SlotControl(1)), Text("Игра 01"));
+    EXPECT_EQ(HighlightedSlot(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), w.listControl());
+    EXPECT_TRUE(w.listScrollBar()->isVisibleTo(&w));
+    EXPECT_EQ(w.control(Control::Grid)->width(), 0);
+    // Sub-items sit 20 pixels after the measured width of the one before.
+    EXPECT_EQ(w.control(SubItemControl(1))->x(), 192);
+    for (int k = 2; k <= kSubItemCount; ++k) {
+        QWidget* previous = w.control(SubItemControl(k - 1));
+        EXPECT_EQ(w.control(SubItemControl(k))->x(), previous->x() + previous->width() + 20);
+    }
+    EXPECT_GT(w.control(SubItemControl(2))->width(), w.control(SubItemControl(1))->width());
+}
+
+TEST_F(MainWindowTest, LaterActivationsChangeNothing) {
+    MainWindow& w = Show();
+    Key(Qt::Key_Down);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    EXPECT_EQ(HighlightedSlot(), 2);
+    EXPECT_EQ(w.browser().List().CurrentRow(), 1);
+}
+
+TEST_F(MainWindowTest, AFailedStartUpReportsOnceAndKeepsTheWindow) {
+    std::filesystem::remove(disc.path() / "DB/dbsoft.mob");
+    MainWindow& w = Show();
+    EXPECT_EQ(failures, std::vector<std::string>{"File not found."});
+    EXPECT_EQ(Caption(MenuControl(1)), Text("Menu"));
+    EXPECT_TRUE(w.isVisible());
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    EXPECT_EQ(failures.size(), 1u);
+}
+
+TEST_F(MainWindowTest, KeysMoveTheSelectionAndEnterOpens) {
+    Show();
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Down);
+    EXPECT_EQ(HighlightedSlot(), 3);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(opener.opened, std::vector<std::string>{".\\Data\\Java\\Data\\Game03"});
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), window->listControl());
+}
+
+TEST_F(MainWindowTest, ADamagedPreviewIsReportedAndTheSelectionStaysBehind) {
+    MainWindow& w = Show();
+    QTest::mouseClick(w.control(SlotControl(4)), Qt::LeftButton);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0], "JPEG error #53.");
+    EXPECT_EQ(HighlightedSlot(), 1);
+    EXPECT_EQ(Caption(Control::LabelAbout), Text("Описание 01"));
+    QTest::mouseClick(w.control(SlotControl(4)), Qt::LeftButton);
+    EXPECT_EQ(failures.size(), 1u);
+    EXPECT_EQ(HighlightedSlot(), 4);
+}
+
+TEST_F(MainWindowTest, MenuPressWithAnyButtonAndSubItemsWithTheLeftOnly) {
+    MainWindow& w = Show();
+    QTest::mousePress(w.control(MenuControl(2)), Qt::RightButton);
+    EXPECT_EQ(w.browser().State().CurrentSection, 4);
+    EXPECT_EQ(Caption(SubItemControl(1)), Text("Классика"));
+    EXPECT_TRUE(w.imageShot()->stretch());
+    EXPECT_EQ(Caption(Control::LabelAbout), Text("О мелодиях"));
+    QTest::mouseClick(w.control(SubItemControl(2)), Qt::RightButton);
+    EXPECT_EQ(w.browser().State().CurrentSection, 4);
+    QTest::mouseClick(w.control(SubItemControl(2)), Qt::LeftButton);
+    EXPECT_EQ(w.browser().State().CurrentSection, 5);
+    // Menu 4 has no captions in this disc: empty sub-items after the first take no room.
+    QTest::mousePress(w.control(MenuControl(4)), Qt::LeftButton);
+    EXPECT_EQ(w.control(SubItemControl(2))->width(), 0);
+    EXPECT_GT(w.control(SubItemControl(1))->width(), 0);
+}
+
+TEST_F(MainWindowTest, HoverMarkersLightOverCaptionsAndGoOutOverPlates) {
+    MainWindow& w = Show();
+    QTest::mouseMove(w.control(MenuControl(3)), QPoint(3, 3));
+    EXPECT_TRUE(w.control(MarkerControl(3))->isVisibleTo(&w));
+    QTest::mouseMove(w.roleWidget(layout::Role::Plate, 5), QPoint(100, 10));
+    EXPECT_FALSE(w.control(MarkerControl(3))->isVisibleTo(&w));
+    EXPECT_TRUE(w.control(MarkerControl(1))->isVisibleTo(&w));
+}
+
+TEST_F(MainWindowTest, SubItemsBlinkUntilThePointerFirstCrossesThem) {
+    MainWindow& w = Show();
+    const QColor dark(0x11, 0x6C, 0xC1), light(0xA9, 0xC4, 0xE0);
+    auto colour = [&] { return w.label(SubItemControl(3))->textColor(); };
+    EXPECT_EQ(colour(), dark);
+    QTRY_COMPARE_WITH_TIMEOUT(colour(), light, 1500);
+    QTRY_COMPARE_WITH_TIMEOUT(colour(), dark, 1500);
+    QTest::mouseMove(w.control(SubItemControl(1)), QPoint(2, 2));
+    EXPECT_EQ(colour(), dark);
+    EXPECT_FALSE(w.blinkTimer1().isActive());
+    EXPECT_FALSE(w.blinkTimer2().isActive());
+    QTest::qWait(1100);
+    EXPECT_EQ(colour(), dark);
+}
+
+TEST_F(MainWindowTest, WheelMovesTheListWhereverThePointerIs) {
+    MainWindow& w = Show();
+    QWidget* target = w.control(Control::ImageShot);
+    QWheelEvent down(QPointF(5, 5), target->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &down);
+    EXPECT_EQ(w.browser().List().CurrentRow(), 1);
+    EXPECT_EQ(HighlightedSlot(), 2);
+}
+
+TEST_F(MainWindowTest, ClosingEndsTheEventLoopWithStatusZero) {
+    MainWindow& w = Show();
+    QTimer::singleShot(0, w.roleWidget(layout::Role::Image5), [&w] {
+        QTest::mouseClick(w.roleWidget(layout::Role::Image5), Qt::LeftButton);
+    });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(MainWindowTest, AQuitWhileTheScreenshotIsOpenClosesItFirst) {
+    MainWindow& w = Show();
+    QTimer::singleShot(0, &w, [&w] {
+        QTest::mouseClick(w.imageShot(), Qt::LeftButton); // runs the modal window
+    });
+    QTimer::singleShot(300, &w, [&w] {
+        EXPECT_NE(w.openScreenshot(), nullptr);
+        w.close();
+    });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(w.openScreenshot(), nullptr);
+}
+
+} // namespace
+} // namespace disc::test

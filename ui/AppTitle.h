@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace disc {
+
+// The application title from the executable's path: the file name up to its first ".", its
+// first character as it stands and the rest in lower case ("SETUP.EXE" -> "Setup").
+std::string AppTitleFromExecutable(std::string_view executablePath);
+
+// The error box text: a full stop is appended to a message that does not end in one or in a
+// character below it.
+std::string ErrorBoxText(std::string_view message);
+
+} // namespace disc

@@ -1,0 +1,297 @@
+#include "CaptionLabel.h"
+
+#include "Cp1251.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+namespace disc {
+
+namespace {
+
+struct DrawnText {
+    QString text;
+    std::vector<int> underlined; // ascending positions in text
+};
+
+// Removes mnemonic markers and unifies line breaks to '\n'.
+DrawnText StripMnemonics(const QString& caption) {
+    DrawnText drawn;
+    drawn.text.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        const QChar c = caption[i];
+        if (c == u'&') {
+            if (i + 1 == caption.size()) {
+                break; // a trailing lone marker underlines nothing
+            }
+            if (caption[i + 1] == u'&') {
+                drawn.text += u'&';
+                ++i;
+            } else {
+                drawn.underlined.push_back(static_cast<int>(drawn.text.size()));
+            }
+        } else if (c == u'\r') {
+            drawn.text += u'\n';
+            if (i + 1 < caption.size() && caption[i + 1] == u'\n') {
+                ++i;
+            }
+        } else {
+            drawn.text += c;
+        }
+    }
+    return drawn;
+}
+
+int Advance(const QFontMetrics& metrics, const QString& text, int start, int length) {
+    return metrics.horizontalAdvance(text.mid(start, length));
+}
+
+} // namespace
+
+CaptionLabel::CaptionLabel(QWidget* parent) : QWidget(parent), m_font(font()) {
+    setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(true); // mouseMoved() also fires with no button held
+    remeasure();
+}
+
+void CaptionLabel::setCaptionBytes(const std::string& cp1251) {
+    setCaption(QString::fromStdU16String(Cp1251ToUtf16(cp1251)));
+}
+
+void CaptionLabel::setCaption(const QString& caption) {
+    if (caption == m_caption) {
+        return;
+    }
+    m_caption = caption;
+    DrawnText drawn = StripMnemonics(caption);
+    m_text = std::move(drawn.text);
+    m_underlined = std::move(drawn.underlined);
+    setAccessibleName(m_text);
+    remeasure();
+}
+
+void CaptionLabel::setCaptionFont(const QFont& font) {
+    if (font == m_font) {
+        return;
+    }
+    m_font = font;
+    remeasure();
+}
+
+void CaptionLabel::setTextColor(const QColor& color) {
+    if (color == m_color) {
+        return;
+    }
+    m_color = color;
+    // Colour does not change the size, but any font change re-measures, so a width set by
+    // hand is given up here as well.
+    remeasure();
+}
+
+void CaptionLabel::setAlignment(Qt::Alignment alignment) {
+    if (alignment == m_alignment) {
+        return;
+    }
+    m_alignment = alignment;
+    update();
+}
+
+void CaptionLabel::setSizeMode(SizeMode mode) {
+    if (mode == m_mode) {
+        return;
+    }
+    m_mode = mode;
+    remeasure();
+}
+
+void CaptionLabel::setMaximumCaptionWidth(int width) {
+    width = std::max(width, 0);
+    if (width == m_maxWidth) {
+        return;
+    }
+    m_maxWidth = width;
+    remeasure();
+}
+
+void CaptionLabel::setLabelWidth(int width) {
+    resize(std::max(width, 0), height());
+    if (m_mode == SizeMode::WrapToWidth) {
+        remeasure(); // a hidden widget gets its resize event only when shown
+    }
+}
+
+void CaptionLabel::remeasure() {
+    const QFontMetrics metrics(m_font);
+    // An empty caption still takes the size of one space, as the classic label did.
+    const QString measured = m_text.isEmpty() ? QStringLiteral(" ") : m_text;
+    switch (m_mode) {
+    case SizeMode::AutoSize: {
+        int w = 0;
+        int lines = 0;
+        for (const QStringView line : QStringView(measured).split(u'\n')) {
+            w = std::max(w, metrics.horizontalAdvance(line.toString()));
+            ++lines;
+        }
+        if (m_maxWidth > 0) {
+            w = std::min(w, m_maxWidth);
+        }
+        resize(w, lines * metrics.height());
+        break;
+    }
+    case SizeMode::WrapToWidth:
+        resize(width(), static_cast<int>(layoutLines(width()).size()) * metrics.height());
+        break;
+    case SizeMode::FixedBox:
+        break;
+    }
+    update();
+}
+
+// Splits the drawn text into lines: at '\n', and with wrapWidth >= 0 also at spaces so that each
+// line fits; a word wider than the line is broken at any character. Spaces at a wrap are dropped.
+std::vector<CaptionLabel::Line> CaptionLabel::layoutLines(int wrapWidth) const {
+    std::vector<Line> lines;
+    const QFontMetrics metrics(m_font);
+    const QString& text = m_text;
+    const int size = static_cast<int>(text.size());
+    int paragraphStart = 0;
+    while (paragraphStart <= size) {
+        int paragraphEnd = static_cast<int>(text.indexOf(u'\n', paragraphStart));
+        if (paragraphEnd < 0) {
+            paragraphEnd = size;
+        }
+        int pos = paragraphStart;
+        if (wrapWidth < 0 || pos == paragraphEnd) {
+            lines.push_back({pos, paragraphEnd - pos});
+            pos = paragraphEnd;
+        }
+        while (pos < paragraphEnd) {
+            // Take as many whole words (with the spaces before them) as fit.
+            int fitEnd = -1;
+            int scan = pos;
+            while (scan < paragraphEnd) {
+                int wordEnd = scan;
+                while (wordEnd < paragraphEnd && text[wordEnd] == u' ') {
+                    ++wordEnd;
+                }
+                while (wordEnd < paragraphEnd && text[wordEnd] != u' ') {
+                    ++wordEnd;
+                }
+                if (Advance(metrics, text, pos, wordEnd - pos) > wrapWidth) {
+                    break;
+                }
+                fitEnd = wordEnd;
+                scan = wordEnd;
+            }
+            if (fitEnd > pos) {
+                lines.push_back({pos, fitEnd - pos});
+                pos = fitEnd;
+                while (pos < paragraphEnd && text[pos] == u' ') {
+                    ++pos;
+                }
+                continue;
+            }
+            // Not even the first word fits: cut it where the line is full (at least one
+            // character, so the layout always advances).
+            int cut = pos + 1;
+            while (cut < paragraphEnd && text[cut] != u' ' &&
+                   Advance(metrics, text, pos, cut + 1 - pos) <= wrapWidth) {
+                ++cut;
+            }
+            lines.push_back({pos, cut - pos});
+            pos = cut;
+            while (pos < paragraphEnd && text[pos] == u' ') {
+                ++pos;
+            }
+        }
+        paragraphStart = paragraphEnd + 1;
+    }
+    return lines;
+}
+
+void CaptionLabel::paintEvent(QPaintEvent*) {
+    if (m_text.isEmpty()) {
+        return;
+    }
+    QPainter painter(this);
+    painter.setFont(m_font);
+    painter.setPen(m_color);
+    const QFontMetrics metrics(m_font);
+    const int lineHeight = metrics.height();
+    const std::vector<Line> lines = layoutLines(wraps() ? width() : -1);
+
+    const int blockHeight = static_cast<int>(lines.size()) * lineHeight;
+    int y = 0;
+    if (m_alignment & Qt::AlignBottom) {
+        y = height() - blockHeight;
+    } else if (m_alignment & Qt::AlignVCenter) {
+        y = (height() - blockHeight) / 2;
+    }
+    for (const Line& line : lines) {
+        // Qt draws the mnemonic underline itself; rebuild the markers for this line only.
+        QString marked;
+        marked.reserve(line.length + 4);
+        for (int i = line.start; i < line.start + line.length; ++i) {
+            if (m_text[i] == u'&') {
+                marked += u'&';
+            } else if (std::binary_search(m_underlined.begin(), m_underlined.end(), i)) {
+                marked += u'&';
+            }
+            marked += m_text[i];
+        }
+        const int lineWidth = Advance(metrics, m_text, line.start, line.length);
+        int x = 0;
+        if (m_alignment & Qt::AlignRight) {
+            x = width() - lineWidth;
+        } else if (m_alignment & Qt::AlignHCenter) {
+            x = (width() - lineWidth) / 2;
+        }
+        painter.drawText(QRect(x, y, lineWidth, lineHeight),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic |
+                             Qt::TextDontClip,
+                         marked);
+        y += lineHeight;
+    }
+}
+
+void CaptionLabel::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (m_mode == SizeMode::WrapToWidth && event->size().width() != event->oldSize().width()) {
+        remeasure();
+    }
+}
+
+void CaptionLabel::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        m_leftPressed = true;
+    }
+    emit mousePressed(event->button());
+}
+
+void CaptionLabel::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !m_leftPressed) {
+        return;
+    }
+    m_leftPressed = false;
+    if (rect().contains(event->position().toPoint())) {
+        emit clicked();
+    }
+}
+
+void CaptionLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+    // Takes the place of the second press of a double click; the release that follows is not a
+    // click.
+    m_leftPressed = false;
+    emit mousePressed(event->button());
+    if (event->button() == Qt::LeftButton) {
+        emit doubleClicked();
+    }
+}
+
+void CaptionLabel::mouseMoveEvent(QMouseEvent*) {
+    emit mouseMoved();
+}
+
+} // namespace disc

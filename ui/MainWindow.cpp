@@ -1,0 +1,520 @@
+#include "MainWindow.h"
+
+#include "AppTitle.h"
+#include "ArtPicture.h"
+#include "Artwork.h"
+#include "CaptionLabel.h"
+#include "DiscPath.h"
+#include "FailureBoundary.h"
+#include "Fonts.h"
+#include "JpegPicture.h"
+#include "LazyPictureBox.h"
+#include "ListControl.h"
+#include "ScreenshotWindow.h"
+#include "ShapeBox.h"
+#include "SkinScrollBar.h"
+#include "SkinScrollBox.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QPainter>
+#include <QWheelEvent>
+#include <QWindow>
+
+namespace disc {
+
+namespace {
+
+using layout::Art;
+using layout::ControlSpec;
+using layout::Kind;
+using layout::LabelMode;
+using layout::Parent;
+using layout::Role;
+
+constexpr int kBlinkIntervalMs = 500;
+
+QColor ToColour(Rgb rgb) {
+    if (rgb == layout::kWindowText)
+        return QApplication::palette().color(QPalette::WindowText);
+    return QColor::fromRgb(static_cast<QRgb>(rgb));
+}
+
+ArtPicture::Painter PainterFor(Art art) {
+    switch (art) {
+    case Art::Background:
+        return &artwork::Background;
+    case Art::ContentBackground:
+        return &artwork::ContentBackground;
+    case Art::MenuPlate:
+        return &artwork::MenuPlate;
+    case Art::HoverMarker:
+        return &artwork::HoverMarker;
+    case Art::Corner:
+        return &artwork::Corner;
+    case Art::None:
+        break;
+    }
+    return [](qreal) { return QPixmap(); };
+}
+
+struct KeyMapping {
+    int qtKey;
+    ListKey key;
+};
+
+constexpr KeyMapping kKeys[] = {
+    {Qt::Key_Up, ListKey::Up},         {Qt::Key_Down, ListKey::Down},
+    {Qt::Key_PageUp, ListKey::PageUp}, {Qt::Key_PageDown, ListKey::PageDown},
+    {Qt::Key_Home, ListKey::Home},     {Qt::Key_End, ListKey::End},
+    {Qt::Key_Left, ListKey::Left},     {Qt::Key_Right, ListKey::Right},
+};
+
+ListKey ToListKey(int qtKey) {
+    for (const auto& k : kKeys) {
+        if (k.qtKey == qtKey)
+            return k.key;
+    }
+    return ListKey::Other;
+}
+
+// Accessible names for controls that have no caption of their own.
+const char* AccessibleNameFor(Role role) {
+    switch (role) {
+    case Role::Image4:
+        return "Minimise";
+    case Role::Image5:
+        return "Close";
+    case Role::ImageLink:
+        return "Publisher's web site";
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+MainWindow::MainWindow(const std::filesystem::path& discRoot, Opener& opener, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), discRoot_(discRoot),
+      browser_(discRoot, *this, opener) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QApplication::applicationName());
+    setFixedSize(layout::kWindowWidth, layout::kWindowHeight);
+    move(layout::kWindowLeft, layout::kWindowTop);
+    Build();
+
+    // Both blink timers run from the window's creation.
+    timer1_.setInterval(kBlinkIntervalMs);
+    timer2_.setInterval(kBlinkIntervalMs);
+    connect(&timer1_, &QTimer::timeout, this, [this] { Handle([this] { Timer1Timer(); }); });
+    connect(&timer2_, &QTimer::timeout, this, [this] { Handle([this] { Timer2Timer(); }); });
+    timer1_.start();
+    timer2_.start();
+    qApp->installEventFilter(this);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::Build() {
+    client_ = new QWidget(this);
+    client_->setGeometry(layout::kEdge, layout::kEdge, layout::kWindowWidth - 2 * layout::kEdge,
+                         layout::kWindowHeight - 2 * layout::kEdge);
+    QWidget* panel1 = nullptr;
+    QWidget* panel2 = nullptr;
+    for (const ControlSpec& spec : layout::Controls()) {
+        QWidget* parent = client_;
+        switch (spec.parent) {
+        case Parent::Window:
+            break;
+        case Parent::Panel1:
+            parent = panel1;
+            break;
+        case Parent::Panel2:
+            parent = panel2;
+            break;
+        case Parent::ScrollBox1:
+            parent = scrollBox_;
+            break;
+        }
+        QWidget* w = CreateControl(spec, parent);
+        if (spec.role == Role::Panel1)
+            panel1 = w;
+        if (spec.role == Role::Panel2)
+            panel2 = w;
+        built_.emplace_back(spec, w);
+        if (spec.id != Control::Count)
+            controls_[static_cast<size_t>(spec.id)] = w;
+        Wire(spec, w);
+    }
+    // Windowed controls lie above the picture, label and shape controls of their parent.
+    for (const auto& [spec, w] : built_) {
+        const bool windowed = spec.kind == Kind::Panel || spec.kind == Kind::ListControl ||
+                              spec.kind == Kind::ScrollBar || spec.kind == Kind::ScrollBox;
+        if (windowed)
+            w->raise();
+    }
+    scrollBox_->setContent(control(Control::LabelAbout), QPoint(6, 5));
+    scrollBox_->setScrollBar(scrollBar2_);
+}
+
+QWidget* MainWindow::CreateControl(const ControlSpec& spec, QWidget* parent) {
+    QWidget* w = nullptr;
+    switch (spec.kind) {
+    case Kind::Picture: {
+        auto* picture = new ArtPicture(PainterFor(spec.art), parent);
+        if (spec.role == Role::Image1 || spec.role == Role::Image3)
+            picture->setAttribute(Qt::WA_TransparentForMouseEvents); // the header answers
+        w = picture;
+        break;
+    }
+    case Kind::Panel:
+        w = new PanelWidget(parent);
+        break;
+    case Kind::Shape: {
+        auto* shape = new ShapeBox(parent);
+        shape->setFillColor(
+            ToColour(spec.role == Role::Shape4 ? colour::TabBar : colour::FrameFill));
+        shape->setOutlineColor(ToColour(colour::Outline));
+        shape->setOutlineWidth(2);
+        w = shape;
+        break;
+    }
+    case Kind::Label: {
+        auto* label = new CaptionLabel(parent);
+        label->setCaptionFont(WindowFont(spec.font.pixelSize, spec.font.bold, spec.font.underline));
+        label->setTextColor(ToColour(spec.colour));
+        label->setMaximumCaptionWidth(spec.maxWidth);
+        label->setMouseTracking(true);
+        switch (spec.labelMode) {
+        case LabelMode::AutoSize:
+            label->setSizeMode(CaptionLabel::SizeMode::AutoSize);
+            break;
+        case LabelMode::WrapToWidth:
+            label->setSizeMode(CaptionLabel::SizeMode::WrapToWidth);
+            break;
+        case LabelMode::FixedBox:
+            label->setSizeMode(CaptionLabel::SizeMode::FixedBox);
+            label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            break;
+        }
+        label->setGeometry(spec.left, spec.top, spec.width, spec.height);
+        label->setCaptionBytes(spec.caption);
+        w = label;
+        break;
+    }
+    case Kind::ClickArea:
+        w = new ClickArea(parent);
+        break;
+    case Kind::PreviewBox: {
+        imageShot_ = new LazyPictureBox(parent);
+        imageShot_->setCenter(true);
+        imageShot_->setProportional(true);
+        imageShot_->setStretch(false);
+        imageShot_->setMouseTracking(true);
+        imageShot_->setAccessibleName(QStringLiteral("Preview picture"));
+        w = imageShot_;
+        break;
+    }
+    case Kind::ListControl:
+        list_ = new ListControl(parent);
+        list_->setAccessibleName(QStringLiteral("List"));
+        w = list_;
+        break;
+    case Kind::ScrollBar: {
+        auto* bar = new SkinScrollBar(parent);
+        bar->setMaximum(ListWindow::kScrollMax);
+        (spec.role == Role::ScrollBar1 ? scrollBar1_ : scrollBar2_) = bar;
+        w = bar;
+        break;
+    }
+    case Kind::ScrollBox:
+        scrollBox_ = new SkinScrollBox(parent);
+        w = scrollBox_;
+        break;
+    }
+    if (spec.kind != Kind::Label)
+        w->setGeometry(spec.left, spec.top, spec.width, spec.height);
+    if (spec.kind != Kind::ListControl)
+        w->setFocusPolicy(Qt::NoFocus);
+    if (spec.handCursor)
+        w->setCursor(Qt::PointingHandCursor);
+    if (const char* name = AccessibleNameFor(spec.role))
+        w->setAccessibleName(QString::fromUtf8(name));
+    w->setVisible(spec.visible);
+    return w;
+}
+
+void MainWindow::Wire(const ControlSpec& spec, QWidget* w) {
+    const int id = static_cast<int>(spec.id);
+    auto inFamily = [id](Control first, Control last) {
+        return id >= static_cast<int>(first) && id <= static_cast<int>(last);
+    };
+    if (inFamily(Control::Menu1, Control::Menu7)) {
+        const int m = id - static_cast<int>(Control::Menu1) + 1;
+        auto* label = static_cast<CaptionLabel*>(w);
+        connect(label, &CaptionLabel::mousePressed, this,
+                [this, m](Qt::MouseButton) { Handle([this, m] { browser_.MenuMouseDown(m); }); });
+        connect(label, &CaptionLabel::mouseMoved, this,
+                [this, m] { Handle([this, m] { browser_.MenuMouseMove(m); }); });
+    } else if (inFamily(Control::Ppunkt1, Control::Ppunkt4)) {
+        const int k = id - static_cast<int>(Control::Ppunkt1) + 1;
+        auto* label = static_cast<CaptionLabel*>(w);
+        connect(label, &CaptionLabel::clicked, this,
+                [this, k] { Handle([this, k] { browser_.SubItemClick(k); }); });
+        connect(label, &CaptionLabel::mouseMoved, this, [this] { StopBlink(); });
+    } else if (inFamily(Control::Label1, Control::Label25)) {
+        const int n = id - static_cast<int>(Control::Label1) + 1;
+        auto* label = static_cast<CaptionLabel*>(w);
+        connect(label, &CaptionLabel::clicked, this,
+                [this, n] { Handle([this, n] { browser_.SlotClick(n); }); });
+        connect(label, &CaptionLabel::doubleClicked, this,
+                [this, n] { Handle([this, n] { browser_.SlotDoubleClick(n); }); });
+    } else if (spec.id == Control::ImageShot) {
+        connect(imageShot_, &PictureBox::mouseMoved, this,
+                [this] { Handle([this] { browser_.ImageShotMouseMove(); }); });
+        connect(imageShot_, &PictureBox::clicked, this,
+                [this] { Handle([this] { browser_.ImageShotClick(); }); });
+    } else if (spec.kind == Kind::ListControl) {
+        connect(list_, &ListControl::keyDown, this, &MainWindow::OnListKey);
+    }
+
+    switch (spec.role) {
+    case Role::Image2:
+    case Role::Plate:
+        connect(static_cast<ArtPicture*>(w), &ArtPicture::mouseMoved, this,
+                [this] { Handle([this] { browser_.BackgroundMouseMove(); }); });
+        break;
+    case Role::Image4:
+        connect(static_cast<ClickArea*>(w), &ClickArea::clicked, this, [this] {
+            if (QWidget* grabber = QWidget::mouseGrabber())
+                grabber->releaseMouse();
+            showMinimized();
+        });
+        break;
+    case Role::Image5:
+        connect(static_cast<ClickArea*>(w), &ClickArea::clicked, this, [this] { close(); });
+        break;
+    case Role::ImageLink:
+        connect(static_cast<ClickArea*>(w), &ClickArea::clicked, this,
+                [this] { Handle([this] { browser_.ImageLinkClick(); }); });
+        break;
+    case Role::ScrollBar1: {
+        auto* bar = static_cast<SkinScrollBar*>(w);
+        connect(bar, &SkinScrollBar::lineStep, this,
+                [this](int d) { Handle([this, d] { browser_.ScrollBarLineStep(d); }); });
+        connect(bar, &SkinScrollBar::trackPage, this,
+                [this](int d) { Handle([this, d] { browser_.ScrollBarTrackPage(d); }); });
+        connect(bar, &SkinScrollBar::thumbDragged, this,
+                [this](int p) { Handle([this, p] { browser_.ScrollBarThumbDragged(p); }); });
+        connect(bar, &SkinScrollBar::released, this,
+                [this] { Handle([this] { browser_.ScrollBarReleased(); }); });
+        connect(bar, &SkinScrollBar::used, this, [this] { FocusList(); });
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void MainWindow::Handle(const std::function<void()>& handler) {
+    RunGuarded(handler);
+}
+
+bool MainWindow::event(QEvent* event) {
+    const bool result = QWidget::event(event);
+    if (event->type() == QEvent::WindowActivate && !startupDone_)
+        FormActivate();
+    return result;
+}
+
+void MainWindow::FormActivate() {
+    startupDone_ = true; // before the first step: the sequence runs once, even when it fails
+    Handle([this] {
+        browser_.RunStartupSequence();
+        if (!timer1_.isActive())
+            timer1_.start();
+    });
+}
+
+void MainWindow::Timer1Timer() {
+    SetSubItemColours(colour::SubItemLight);
+    if (!timer2_.isActive())
+        timer2_.start();
+    timer1_.stop();
+}
+
+void MainWindow::Timer2Timer() {
+    SetSubItemColours(colour::SubItemDark);
+    if (!timer1_.isActive())
+        timer1_.start();
+    timer2_.stop();
+}
+
+void MainWindow::StopBlink() {
+    timer1_.stop();
+    timer2_.stop();
+    SetSubItemColours(colour::SubItemDark);
+}
+
+void MainWindow::SetSubItemColours(Rgb colour) {
+    for (int k = 1; k <= kSubItemCount; ++k)
+        label(SubItemControl(k))->setTextColor(ToColour(colour));
+}
+
+void MainWindow::OnListKey(int key, Qt::KeyboardModifiers modifiers) {
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
+    const bool shift = modifiers.testFlag(Qt::ShiftModifier);
+    Handle([&] { browser_.ListKeyDown(ToListKey(key), enter, ctrl, shift); });
+}
+
+void MainWindow::paintEvent(QPaintEvent*) {
+    // The one-pixel edge around the client area.
+    QPainter p(this);
+    p.fillRect(rect(), palette().color(QPalette::Shadow));
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The list holds the focus, so the wheel acts on it wherever the pointer is in the window.
+    if (event->type() != QEvent::Wheel)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this)
+        return false;
+    const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
+    if (delta != 0 && startupDone_)
+        Handle([this, delta] { browser_.ListWheel(delta); });
+    return true;
+}
+
+bool MainWindow::InHeaderStrip(QPoint windowPos) const {
+    const QPoint p = windowPos - QPoint(layout::kEdge, layout::kEdge);
+    return client_->rect().contains(p) && p.y() < layout::kHeaderHeight;
+}
+
+void MainWindow::mousePressEvent(QMouseEvent* event) {
+    // Presses on the panels stop there; what reaches the window is its own header strip.
+    if (event->button() != Qt::LeftButton || !InHeaderStrip(event->position().toPoint()))
+        return;
+    event->accept();
+    if (windowHandle() && windowHandle()->startSystemMove())
+        return;
+    dragging_ = true; // no window manager to move us: follow the pointer ourselves
+    dragOffset_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
+}
+
+void MainWindow::mouseMoveEvent(QMouseEvent* event) {
+    if (dragging_ && (event->buttons() & Qt::LeftButton))
+        move(event->globalPosition().toPoint() - dragOffset_);
+}
+
+void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        dragging_ = false;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // Never refused; an open Screenshot window closes first.
+    if (screenshot_)
+        screenshot_->reject();
+    event->accept();
+}
+
+bool MainWindow::focusNextPrevChild(bool) {
+    return false; // the list keeps the focus; Tab is just another key for it
+}
+
+CaptionLabel* MainWindow::label(Control c) const {
+    return qobject_cast<CaptionLabel*>(control(c));
+}
+
+QWidget* MainWindow::roleWidget(Role role, int index) const {
+    for (const auto& [spec, w] : built_) {
+        if (spec.role == role && spec.index == index)
+            return w;
+    }
+    return nullptr;
+}
+
+void MainWindow::SetVisible(Control c, bool visible) {
+    control(c)->setVisible(visible);
+}
+
+bool MainWindow::IsVisible(Control c) const {
+    return !control(c)->isHidden();
+}
+
+void MainWindow::SetCaption(Control c, const std::string& cp1251) {
+    label(c)->setCaptionBytes(cp1251);
+}
+
+int MainWindow::Left(Control c) const {
+    return control(c)->x();
+}
+
+void MainWindow::SetLeft(Control c, int left) {
+    QWidget* w = control(c);
+    w->move(left, w->y());
+}
+
+int MainWindow::Width(Control c) const {
+    return control(c)->width();
+}
+
+void MainWindow::SetWidth(Control c, int width) {
+    if (CaptionLabel* l = label(c))
+        l->setLabelWidth(width);
+    else
+        control(c)->resize(width, control(c)->height());
+}
+
+void MainWindow::SetFontStyle(Control c, FontStyle style) {
+    CaptionLabel* l = label(c);
+    QFont font = l->captionFont();
+    font.setBold(style.bold);
+    font.setUnderline(style.underline);
+    l->setCaptionFont(font);
+}
+
+void MainWindow::SetFontColour(Control c, Rgb colour) {
+    label(c)->setTextColor(ToColour(colour));
+}
+
+void MainWindow::SetHandCursor(Control c, bool hand) {
+    control(c)->setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void MainWindow::SetPreviewScaling(bool stretch, bool proportional) {
+    imageShot_->setStretch(stretch);
+    imageShot_->setProportional(proportional);
+}
+
+void MainWindow::LoadPreviewPicture(const std::string& windowsPath) {
+    auto picture =
+        std::make_shared<LazyPicture>(JpegPicture::Load(ResolveDiscPath(discRoot_, windowsPath)));
+    imageShot_->setPicture(std::move(picture));
+}
+
+void MainWindow::ClearPreviewPicture() {
+    imageShot_->clearPicture();
+}
+
+void MainWindow::SetListScrollBar(bool visible, int position) {
+    scrollBar1_->setVisible(visible);
+    scrollBar1_->setPosition(position);
+}
+
+void MainWindow::FocusList() {
+    list_->setEnabled(true);
+    list_->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::ShowScreenshot(const std::string& windowsPath) {
+    ScreenshotWindow window(ResolveDiscPath(discRoot_, windowsPath));
+    screenshot_ = &window;
+    window.exec();
+    screenshot_ = nullptr;
+}
+
+} // namespace disc

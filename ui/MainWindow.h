@@ -1,0 +1,109 @@
+#pragma once
+
+#include "Browser.h"
+#include "BrowserView.h"
+#include "MainWindowLayout.h"
+#include "ScreenshotWindow.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <filesystem>
+#include <functional>
+
+namespace disc {
+
+class CaptionLabel;
+class ClickArea;
+class LazyPictureBox;
+class ListControl;
+class ScreenshotWindow;
+class SkinScrollBar;
+class SkinScrollBox;
+
+// The browser's one window: borderless, 800 x 600, built from the control table. It shows
+// what the browsing rules set and routes every event to them through the failure boundary.
+class MainWindow : public QWidget, public BrowserView {
+    Q_OBJECT
+  public:
+    MainWindow(const std::filesystem::path& discRoot, Opener& opener, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    Browser& browser() { return browser_; }
+    bool startupDone() const { return startupDone_; }
+
+    // Controls by their names in the browsing rules, and a few by role, for tests.
+    QWidget* control(Control c) const { return controls_[static_cast<size_t>(c)]; }
+    CaptionLabel* label(Control c) const;
+    QWidget* roleWidget(layout::Role role, int index = 0) const;
+    LazyPictureBox* imageShot() const { return imageShot_; }
+    SkinScrollBar* listScrollBar() const { return scrollBar1_; }
+    SkinScrollBar* descriptionScrollBar() const { return scrollBar2_; }
+    ListControl* listControl() const { return list_; }
+    ScreenshotWindow* openScreenshot() const { return screenshot_; }
+    const QTimer& blinkTimer1() const { return timer1_; }
+    const QTimer& blinkTimer2() const { return timer2_; }
+    QWidget* clientArea() const { return client_; }
+
+    // BrowserView
+    void SetVisible(Control c, bool visible) override;
+    bool IsVisible(Control c) const override;
+    void SetCaption(Control c, const std::string& cp1251) override;
+    int Left(Control c) const override;
+    void SetLeft(Control c, int left) override;
+    int Width(Control c) const override;
+    void SetWidth(Control c, int width) override;
+    void SetFontStyle(Control c, FontStyle style) override;
+    void SetFontColour(Control c, Rgb colour) override;
+    void SetHandCursor(Control c, bool hand) override;
+    void SetPreviewScaling(bool stretch, bool proportional) override;
+    void LoadPreviewPicture(const std::string& windowsPath) override;
+    void ClearPreviewPicture() override;
+    void SetListScrollBar(bool visible, int position) override;
+    void FocusList() override;
+    void ShowScreenshot(const std::string& windowsPath) override;
+
+  protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+  private:
+    void Build();
+    QWidget* CreateControl(const layout::ControlSpec& spec, QWidget* parent);
+    void Wire(const layout::ControlSpec& spec, QWidget* widget);
+    void Handle(const std::function<void()>& handler);
+
+    void FormActivate();
+    void Timer1Timer();
+    void Timer2Timer();
+    void StopBlink();
+    void SetSubItemColours(Rgb colour);
+    void OnListKey(int key, Qt::KeyboardModifiers modifiers);
+    bool InHeaderStrip(QPoint windowPos) const;
+
+    std::filesystem::path discRoot_;
+    Browser browser_;
+    QWidget* client_ = nullptr;
+    std::array<QWidget*, static_cast<size_t>(Control::Count)> controls_{};
+    std::vector<std::pair<layout::ControlSpec, QWidget*>> built_;
+    LazyPictureBox* imageShot_ = nullptr;
+    ListControl* list_ = nullptr;
+    SkinScrollBar* scrollBar1_ = nullptr;
+    SkinScrollBar* scrollBar2_ = nullptr;
+    SkinScrollBox* scrollBox_ = nullptr;
+    QTimer timer1_;
+    QTimer timer2_;
+    bool startupDone_ = false;
+    QPointer<ScreenshotWindow> screenshot_;
+    bool dragging_ = false;
+    QPoint dragOffset_;
+};
+
+} // namespace disc

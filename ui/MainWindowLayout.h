@@ -1,0 +1,88 @@
+#pragma once
+
+#include "Controls.h"
+
+#include <vector>
+
+namespace disc::layout {
+
+// The main window as data: every control with its kind, parent, place, size, font, colour and
+// start visibility, in creation order. Controls of one parent that have no window of their own
+// are painted in this order; windowed ones always lie above them.
+
+enum class Kind {
+    Picture,     // artwork picture
+    Panel,       // a borderless panel holding other controls
+    Shape,       // filled, outlined rectangle
+    Label,       // caption label
+    ClickArea,   // a picture without content: only its clicks matter
+    PreviewBox,  // the preview picture
+    ListControl, // the hidden list that holds the keyboard focus
+    ScrollBar,   // skinned vertical scroll bar
+    ScrollBox,   // skinned scroll box
+};
+
+enum class Parent { Window, Panel1, Panel2, ScrollBox1 };
+
+enum class Art { None, Background, ContentBackground, MenuPlate, HoverMarker, Corner };
+
+enum class LabelMode { AutoSize, WrapToWidth, FixedBox };
+
+enum class Role {
+    None,
+    Image1,
+    Panel1,
+    Panel2,
+    Image2,
+    Shape4,
+    Plate,
+    Image3,
+    Image4,
+    Image5,
+    ImageLink,
+    ScrollBar1,
+    ScrollBar2,
+};
+
+// Text colour: a fixed colour, or the system's window-text colour.
+constexpr Rgb kWindowText = 0xFF000000;
+
+struct Font {
+    int pixelSize = 11; // the window's default font, 8 pt
+    bool bold = false;
+    bool underline = false;
+};
+
+struct ControlSpec {
+    Kind kind;
+    Parent parent;
+    int left, top, width, height;
+    Control id = Control::Count; // the browsing rules' name for it, if they use it
+    Role role = Role::None;      // for controls the rules do not touch
+    int index = 0;               // member number within a family (plates 1..7)
+    Art art = Art::None;
+    Font font{};
+    Rgb colour = kWindowText;
+    bool visible = true;
+    bool handCursor = false;
+    LabelMode labelMode = LabelMode::AutoSize;
+    int maxWidth = 0;
+    const char* caption = ""; // placeholders for labels filled at run time
+};
+
+// Window geometry.
+constexpr int kWindowLeft = 130;
+constexpr int kWindowTop = 107;
+constexpr int kWindowWidth = 800;
+constexpr int kWindowHeight = 600;
+constexpr int kEdge = 1;           // the client area lies this far inside the outer edge
+constexpr int kHeaderHeight = 112; // client rows above the content panel
+constexpr int kSlotMaxWidth = 590;
+
+// Slot tops, slot 1 first.
+extern const int kSlotTops[kSlotCount];
+
+// The controls in creation order.
+const std::vector<ControlSpec>& Controls();
+
+} // namespace disc::layout

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+namespace disc {
+
+// A filled rectangle with an outline drawn wholly inside its bounds. Like the classic shape
+// control it takes no mouse input: clicks reach whatever lies beneath it.
+class ShapeBox : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit ShapeBox(QWidget* parent = nullptr);
+
+    void setFillColor(const QColor& color);
+    QColor fillColor() const { return m_fill; }
+    void setOutlineColor(const QColor& color);
+    QColor outlineColor() const { return m_outline; }
+    void setOutlineWidth(int width);
+    int outlineWidth() const { return m_outlineWidth; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QColor m_fill = Qt::white;
+    QColor m_outline = Qt::black;
+    int m_outlineWidth = 2;
+};
+
+} // namespace disc
