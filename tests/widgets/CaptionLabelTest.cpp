@@ -1,0 +1,291 @@
+#include "CaptionLabel.h"
+
+#include <QFontMetrics>
+// Mouse events go through the window, as real ones do: hit-testing, grabs, double clicks.
+#define QTEST_QPA_MOUSE_HANDLING
+#include <QSignalSpy>
+#include <QTest>
+
+using disc::CaptionLabel;
+
+namespace {
+
+QFont TestFont() {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(13);
+    return font;
+}
+
+// What the widget itself paints, on a transparent image (grab() would fill the background).
+QImage Painted(QWidget& widget) {
+    QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+// Bounding box of the pixels painted.
+QRect InkBounds(const QImage& image) {
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) != 0) {
+                bounds |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return bounds;
+}
+
+} // namespace
+
+class CaptionLabelTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void autoSizeTakesSizeOfDrawnText_data();
+    void autoSizeTakesSizeOfDrawnText();
+    void remeasuresOnlyOnRealChange();
+    void fontStyleChangesWidth();
+    void maximumWidthCutsLongCaption();
+    void captionBytesAreWindows1251();
+    void wrapToWidthGrowsWithText();
+    void wrapBreaksOverlongWordAnywhere();
+    void fixedBoxKeepsSizeAndCentres();
+    void mnemonicIsUnderlined();
+    void backgroundShowsThrough();
+    void mouseSignals();
+
+  private:
+    QFontMetrics metrics() const { return QFontMetrics(TestFont()); }
+};
+
+void CaptionLabelTest::autoSizeTakesSizeOfDrawnText_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("drawn");
+    QTest::newRow("plain") << "Programs"
+                           << "Programs";
+    QTest::newRow("mnemonic") << "&File"
+                              << "File";
+    QTest::newRow("escaped ampersand") << "Tom && Jerry"
+                                       << "Tom & Jerry";
+    QTest::newRow("escape then mnemonic") << "&&&x"
+                                          << "&x";
+    QTest::newRow("trailing lone marker") << "Save&"
+                                          << "Save";
+    QTest::newRow("empty is one space") << ""
+                                        << " ";
+}
+
+void CaptionLabelTest::autoSizeTakesSizeOfDrawnText() {
+    QFETCH(QString, caption);
+    QFETCH(QString, drawn);
+    CaptionLabel label;
+    label.setCaptionFont(TestFont());
+    label.setCaption(caption);
+    QCOMPARE(label.size(), QSize(metrics().horizontalAdvance(drawn), metrics().height()));
+    QCOMPARE(label.accessibleName(), drawn.trimmed().isEmpty() ? QString() : drawn);
+}
+
+void CaptionLabelTest::remeasuresOnlyOnRealChange() {
+    // The menu bar squeezes empty sub-items to width 0 and then keeps setting their caption.
+    CaptionLabel label;
+    label.setCaptionFont(TestFont());
+    label.setTextColor(Qt::white);
+    label.setCaption(QStringLiteral("Manuals"));
+    const int measured = label.width();
+    QVERIFY(measured > 0);
+
+    label.setLabelWidth(0);
+    label.setCaption(QStringLiteral("Manuals"));
+    label.setCaptionBytes("Manuals");
+    label.setCaptionFont(TestFont());
+    label.setTextColor(Qt::white);
+    QCOMPARE(label.width(), 0);
+
+    label.setTextColor(Qt::yellow);
+    QCOMPARE(label.width(), measured);
+
+    label.setLabelWidth(0);
+    label.setCaption(QStringLiteral("Articles"));
+    QCOMPARE(label.width(), metrics().horizontalAdvance(QStringLiteral("Articles")));
+}
+
+void CaptionLabelTest::fontStyleChangesWidth() {
+    CaptionLabel label;
+    label.setCaptionFont(TestFont());
+    label.setCaption(QStringLiteral("Melodies and pictures"));
+    const int regular = label.width();
+    QFont bold = TestFont();
+    bold.setBold(true);
+    label.setCaptionFont(bold);
+    QVERIFY2(label.width() > regular, "bold text is wider");
+    QCOMPARE(label.width(), QFontMetrics(bold).horizontalAdvance(label.displayText()));
+}
+
+void CaptionLabelTest::maximumWidthCutsLongCaption() {
+    CaptionLabel label;
+    label.setCaptionFont(TestFont());
+    label.setMaximumCaptionWidth(590);
+    label.setCaption(QString(200, u'W'));
+    QCOMPARE(label.width(), 590);
+    QCOMPARE(label.height(), metrics().height());
+    label.setCaption(QStringLiteral("Short"));
+    QCOMPARE(label.width(), metrics().horizontalAdvance(QStringLiteral("Short")));
+}
+
+void CaptionLabelTest::captionBytesAreWindows1251() {
+    CaptionLabel label;
+    label.setCaptionBytes("&\xD4\xE0\xE9\xEB && \xCF\xF0\xE0\xE2\xEA\xE0"); // "&Файл && Правка"
+    QCOMPARE(label.displayText(), QStringLiteral("Файл & Правка"));
+    QCOMPARE(label.accessibleName(), QStringLiteral("Файл & Правка"));
+}
+
+void CaptionLabelTest::wrapToWidthGrowsWithText() {
+    const int lineHeight = metrics().height();
+    CaptionLabel label;
+    label.setCaptionFont(TestFont());
+    label.setSizeMode(CaptionLabel::SizeMode::WrapToWidth);
+    label.setLabelWidth(267);
+    label.setCaption(QStringLiteral("One line."));
+    QCOMPARE(label.size(), QSize(267, lineHeight));
+
+    QString text;
+    for (int i = 0; i < 40; ++i) {
+        text += QStringLiteral("word%1 ").arg(i);
+    }
+    label.setCaption(text);
+    QCOMPARE(label.width(), 267);
+    QVERIFY(label.height() >= 3 * lineHeight);
+    QCOMPARE(label.height() % lineHeight, 0);
+
+    const int wide = label.height();
+    label.setLabelWidth(120);
+    QVERIFY2(label.height() > wide, "narrower wraps into more lines");
+
+    // Spaces at a wrap do not count: text exactly as wide as the label stays on one line.
+    const QString pair = QStringLiteral("alpha beta");
+    label.setCaption(pair);
+    label.setLabelWidth(metrics().horizontalAdvance(pair));
+    QCOMPARE(label.height(), lineHeight);
+    label.setLabelWidth(metrics().horizontalAdvance(pair) - 1);
+    QCOMPARE(label.height(), 2 * lineHeight);
+    label.setLabelWidth(metrics().horizontalAdvance(QStringLiteral("alpha")));
+    QCOMPARE(label.height(), 2 * lineHeight);
+
+    // Line breaks in the text are kept, CR LF counting as one.
+    label.setLabelWidth(267);
+    label.setCaption(QStringLiteral("first\r\nsecond\nthird"));
+    QCOMPARE(label.height(), 3 * lineHeight);
+}
+
+void CaptionLabelTest::wrapBreaksOverlongWordAnywhere() {
+    CaptionLabel label;
+    label.setCaptionFont(TestFont());
+    label.setSizeMode(CaptionLabel::SizeMode::WrapToWidth);
+    label.setLabelWidth(50);
+    label.setCaption(QStringLiteral("ab ") + QString(60, u'm'));
+    int perLine = 1;
+    while (metrics().horizontalAdvance(QString(perLine + 1, u'm')) <= 50) {
+        ++perLine;
+    }
+    // "ab" on its own line, then the word cut into full lines.
+    QCOMPARE(label.height(), (1 + (60 + perLine - 1) / perLine) * metrics().height());
+}
+
+void CaptionLabelTest::fixedBoxKeepsSizeAndCentres() {
+    CaptionLabel label;
+    label.setCaptionFont(TestFont());
+    label.setSizeMode(CaptionLabel::SizeMode::FixedBox);
+    label.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label.resize(92, 34);
+    label.setTextColor(Qt::black);
+    label.setCaption(QStringLiteral("Screenshot not available"));
+    QCOMPARE(label.size(), QSize(92, 34));
+
+    label.setCaption(QStringLiteral("II"));
+    const QRect ink = InkBounds(Painted(label));
+    QVERIFY(!ink.isEmpty());
+    QVERIFY(ink.width() < 40);
+    QVERIFY2(qAbs(ink.left() - (91 - ink.right())) <= 2, "centred horizontally");
+}
+
+void CaptionLabelTest::mnemonicIsUnderlined() {
+    CaptionLabel plain;
+    plain.setCaptionFont(TestFont());
+    plain.setCaption(QStringLiteral("Home"));
+    CaptionLabel marked;
+    marked.setCaptionFont(TestFont());
+    marked.setCaption(QStringLiteral("Ho&me"));
+    QCOMPARE(marked.size(), plain.size());
+
+    // Whatever is drawn below the letters is the underline, and it sits under the "m".
+    const int baseline = InkBounds(Painted(plain)).bottom();
+    const QImage image = Painted(marked);
+    const QRect underline =
+        InkBounds(image.copy(0, baseline + 1, image.width(), image.height() - baseline - 1));
+    QVERIFY2(!underline.isEmpty(), "underline below the letters");
+    QVERIFY(qAbs(underline.left() - metrics().horizontalAdvance(QStringLiteral("Ho"))) <= 1);
+    QVERIFY(qAbs(underline.right() + 1 - metrics().horizontalAdvance(QStringLiteral("Hom"))) <= 1);
+}
+
+void CaptionLabelTest::backgroundShowsThrough() {
+    QWidget parent;
+    parent.resize(100, 40);
+    parent.setAutoFillBackground(true);
+    QPalette palette;
+    palette.setColor(QPalette::Window, Qt::red);
+    parent.setPalette(palette);
+    CaptionLabel label(&parent);
+    label.setCaptionFont(TestFont());
+    label.setTextColor(Qt::black);
+    label.setCaption(QStringLiteral("."));
+    const QImage image = parent.grab().toImage();
+    QCOMPARE(QColor(image.pixel(0, 0)), QColor(Qt::red));
+    QCOMPARE(InkBounds(Painted(label)).isEmpty(), false);
+}
+
+void CaptionLabelTest::mouseSignals() {
+    QWidget window;
+    window.resize(200, 100);
+    CaptionLabel label(&window);
+    label.setCaption(QStringLiteral("Click me"));
+    label.move(10, 10);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(label.focusPolicy(), Qt::NoFocus);
+
+    QSignalSpy clicked(&label, &CaptionLabel::clicked);
+    QSignalSpy doubleClicked(&label, &CaptionLabel::doubleClicked);
+    QSignalSpy pressed(&label, &CaptionLabel::mousePressed);
+    QSignalSpy moved(&label, &CaptionLabel::mouseMoved);
+    const QPoint inside(2, 2);
+
+    QTest::mouseClick(&label, Qt::LeftButton, {}, inside);
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(pressed.count(), 1);
+    QCOMPARE(pressed.at(0).at(0).value<Qt::MouseButton>(), Qt::LeftButton);
+
+    QTest::mouseClick(&label, Qt::RightButton, {}, inside);
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(pressed.last().at(0).value<Qt::MouseButton>(), Qt::RightButton);
+
+    // Released outside: no click.
+    QTest::mousePress(&label, Qt::LeftButton, {}, inside);
+    QTest::mouseRelease(&label, Qt::LeftButton, {}, QPoint(-5, -5));
+    QCOMPARE(clicked.count(), 1);
+
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    clicked.clear();
+    pressed.clear();
+    QTest::mouseDClick(&label, Qt::LeftButton, {}, inside);
+    QCOMPARE(doubleClicked.count(), 1);
+    QCOMPARE(pressed.count(), 2); // both presses of the pair
+    QCOMPARE(clicked.count(), 1); // the first click of the pair only
+
+    QTest::mouseMove(&label, QPoint(4, 4));
+    QTRY_VERIFY(moved.count() >= 1);
+}
+
+QTEST_MAIN(CaptionLabelTest)
+#include "CaptionLabelTest.moc"
