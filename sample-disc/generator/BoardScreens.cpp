@@ -1,0 +1,815 @@
+// Board, card, puzzle and sports game screens.
+
+#include "ScreenScenes.h"
+
+#include <QLinearGradient>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QRadialGradient>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace disc::sample::scenes {
+
+namespace {
+
+qreal Line(const QRectF& r, qreal share = 1.0 / 100) {
+    return std::max<qreal>(0.8, std::min(r.width(), r.height()) * share);
+}
+
+void Ball(QPainter& p, QPointF c, qreal radius, const QColor& color) {
+    QRadialGradient g(c - QPointF(radius * 0.35, radius * 0.35), radius * 1.3);
+    g.setColorAt(0, color.lighter(170));
+    g.setColorAt(0.5, color);
+    g.setColorAt(1, color.darker(180));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawEllipse(c, radius, radius);
+}
+
+// A playing card; face down when `rank` is empty.
+void Card(QPainter& p, const QRectF& c, const QString& rank, QChar suit) {
+    p.save();
+    p.setPen(QPen(QColor(0x60, 0x60, 0x60), Line(c, 0.02)));
+    const qreal round = c.width() * 0.1;
+    if (rank.isEmpty()) {
+        p.setBrush(QColor(0x15, 0x65, 0xc0));
+        p.drawRoundedRect(c, round, round);
+        p.setPen(QPen(QColor(0x90, 0xca, 0xf9), Line(c, 0.03)));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(
+            c.adjusted(c.width() * 0.12, c.width() * 0.12, -c.width() * 0.12, -c.width() * 0.12),
+            round * 0.5, round * 0.5);
+        p.restore();
+        return;
+    }
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(c, round, round);
+    const bool red = suit == QChar(0x2665) || suit == QChar(0x2666);
+    p.setPen(red ? QColor(0xd3, 0x2f, 0x2f) : QColor(0x21, 0x21, 0x21));
+    p.setFont(PixelFont(std::max<qreal>(4, c.width() * 0.36), true));
+    p.drawText(c.adjusted(c.width() * 0.08, c.width() * 0.02, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+               rank + QLatin1Char('\n') + suit);
+    if (c.height() > 20) {
+        p.setFont(PixelFont(c.width() * 0.6));
+        p.drawText(c.adjusted(0, c.height() * 0.25, 0, 0), Qt::AlignCenter, QString(suit));
+    }
+    p.restore();
+}
+
+const QChar kSpade(0x2660), kHeart(0x2665), kDiamond(0x2666), kClub(0x2663);
+
+} // namespace
+
+void Chess(QPainter& p, const QRectF& r, Rng&, int) {
+    p.fillRect(r, QColor(0x3b, 0x2a, 0x1a));
+    const QRectF board = CentredSquare(r, r.width() * 0.03);
+    // After 1. e4 e5 2. Nf3 Nc6, white to move.
+    static const std::array<const char*, 8> kRows{"r.bqkbnr", "pppp.ppp", "..n.....", "....p...",
+                                                  "....P...", ".....N..", "PPPP.PPP", "RNBQKB.R"};
+    const QString glyphs = QStringLiteral("kqrbnp");
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            const QRectF cell = GridCell(board, 8, 8, x, y);
+            QColor shade = (x + y) % 2 == 0 ? QColor(0xee, 0xd8, 0xb0) : QColor(0xb5, 0x88, 0x62);
+            if ((x == 5 && y == 5) || (x == 6 && y == 7))
+                shade = Mix(shade, QColor(0xcd, 0xdc, 0x39), 0.5);
+            p.fillRect(cell, shade);
+        }
+    }
+    const QFont font = PixelFont(board.width() / 8 * 0.82);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            const char c = kRows[static_cast<size_t>(y)][x];
+            if (c == '.')
+                continue;
+            const bool white = c >= 'A' && c <= 'Z';
+            const int index = static_cast<int>(glyphs.indexOf(QChar(white ? c - 'A' + 'a' : c)));
+            const QString glyph(QChar(0x265A + index));
+            PaintOutlinedText(p, GridCell(board, 8, 8, x, y), glyph, font,
+                              white ? QColor(0xfb, 0xfb, 0xf2) : QColor(0x24, 0x20, 0x1c),
+                              white ? QColor(0x30, 0x28, 0x20) : QColor(0x9e, 0x8e, 0x7e));
+        }
+    }
+}
+
+void SeaBattle(QPainter& p, const QRectF& r, Rng& rng, int) {
+    FillVertical(p, r, QColor(0x02, 0x77, 0xbd), QColor(0x01, 0x3a, 0x6b));
+    const qreal header = r.height() * 0.12;
+    p.setFont(PixelFont(std::max<qreal>(5, header * 0.6), true));
+    p.setPen(Qt::white);
+    p.drawText(QRectF(r.left(), r.top(), r.width(), header), Qt::AlignCenter,
+               QStringLiteral("Ваш ход"));
+    const QRectF grid = CentredSquare(r.adjusted(0, header, 0, 0), r.width() * 0.04);
+    p.setPen(QPen(QColor(255, 255, 255, 90), Line(r, 0.006)));
+    for (int k = 0; k <= 10; ++k) {
+        const qreal x = grid.left() + grid.width() * k / 10,
+                    y = grid.top() + grid.height() * k / 10;
+        p.drawLine(QPointF(x, grid.top()), QPointF(x, grid.bottom()));
+        p.drawLine(QPointF(grid.left(), y), QPointF(grid.right(), y));
+    }
+    struct Ship {
+        int x, y, length;
+        bool across;
+    };
+    static const std::array<Ship, 6> kShips{{{1, 1, 4, true},
+                                             {7, 0, 3, false},
+                                             {0, 4, 3, true},
+                                             {5, 5, 2, false},
+                                             {2, 8, 2, true},
+                                             {8, 7, 1, true}}};
+    const qreal cell = grid.width() / 10;
+    p.setPen(Qt::NoPen);
+    for (const auto& s : kShips) {
+        const QRectF body(grid.left() + s.x * cell, grid.top() + s.y * cell,
+                          cell * (s.across ? s.length : 1), cell * (s.across ? 1 : s.length));
+        p.setBrush(QColor(0x90, 0xa4, 0xae));
+        p.drawRoundedRect(body.adjusted(cell * 0.12, cell * 0.12, -cell * 0.12, -cell * 0.12),
+                          cell * 0.3, cell * 0.3);
+    }
+    p.setPen(QPen(QColor(0xff, 0x3d, 0x00), Line(r, 0.02), Qt::SolidLine, Qt::RoundCap));
+    for (const auto& [x, y] :
+         std::array<std::pair<int, int>, 4>{{{2, 1}, {3, 1}, {7, 1}, {5, 6}}}) {
+        const QRectF c = GridCell(grid, 10, 10, x, y)
+                             .adjusted(cell * 0.25, cell * 0.25, -cell * 0.25, -cell * 0.25);
+        p.drawLine(c.topLeft(), c.bottomRight());
+        p.drawLine(c.topRight(), c.bottomLeft());
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 200));
+    for (int i = 0; i < 9; ++i) {
+        const QRectF c = GridCell(grid, 10, 10, rng.Range(0, 9), rng.Range(0, 9));
+        p.drawEllipse(c.center(), cell * 0.1, cell * 0.1);
+    }
+}
+
+void Cards(QPainter& p, const QRectF& r, Rng&, int variant) {
+    QRadialGradient felt(r.center(), std::max(r.width(), r.height()) * 0.7);
+    felt.setColorAt(0, QColor(0x2e, 0x9d, 0x4f));
+    felt.setColorAt(1, QColor(0x0b, 0x4d, 0x22));
+    p.fillRect(r, felt);
+    if (variant == 1) {
+        const qreal w = r.width() / 5.2, h = w * 1.4;
+        for (int i = 0; i < 6; ++i)
+            Card(p,
+                 QRectF(r.left() + r.width() * 0.12 + i * w * 0.5, r.top() + r.height() * 0.03, w,
+                        h),
+                 {}, {});
+        Card(p, QRectF(r.left() + r.width() * 0.05, r.center().y() - h * 0.6, w, h), {}, {});
+        p.save();
+        p.translate(r.left() + r.width() * 0.05 + w * 1.6, r.center().y());
+        p.rotate(90);
+        Card(p, QRectF(-h / 2, -w / 2, w, h), QStringLiteral("7"), kDiamond);
+        p.restore();
+        Card(p, QRectF(r.center().x() + w * 0.1, r.center().y() - h * 0.55, w, h),
+             QStringLiteral("9"), kClub);
+        p.save();
+        p.translate(r.center().x() + w * 0.9, r.center().y() - h * 0.1);
+        p.rotate(15);
+        Card(p, QRectF(-w / 2, -h / 2, w, h), QStringLiteral("В"), kClub);
+        p.restore();
+        const std::array<std::pair<const char*, QChar>, 6> hand{{{"6", kHeart},
+                                                                 {"10", kSpade},
+                                                                 {"Д", kDiamond},
+                                                                 {"К", kClub},
+                                                                 {"Т", kHeart},
+                                                                 {"8", kSpade}}};
+        for (size_t i = 0; i < hand.size(); ++i) {
+            p.save();
+            p.translate(r.center().x(), r.bottom() + h * 0.9);
+            p.rotate(-25 + static_cast<qreal>(i) * 10);
+            Card(p, QRectF(-w / 2, -h * 1.7, w, h), QString::fromUtf8(hand[i].first),
+                 hand[i].second);
+            p.restore();
+        }
+        return;
+    }
+    const qreal w = r.width() / 7.6, h = w * 1.4, gap = (r.width() - 7 * w) / 8;
+    const auto column = [&](int i) { return r.left() + gap + i * (w + gap); };
+    const qreal top = r.top() + r.height() * 0.03;
+    Card(p, QRectF(column(0), top, w, h), {}, {});
+    Card(p, QRectF(column(1), top, w, h), QStringLiteral("5"), kHeart);
+    p.setPen(QPen(QColor(255, 255, 255, 90), Line(r, 0.01)));
+    p.setBrush(Qt::NoBrush);
+    for (int i = 3; i < 7; ++i)
+        p.drawRoundedRect(QRectF(column(i), top, w, h), w * 0.1, w * 0.1);
+    Card(p, QRectF(column(3), top, w, h), QStringLiteral("Т"), kSpade);
+    const std::array<std::pair<const char*, QChar>, 7> faceUp{{{"К", kSpade},
+                                                               {"9", kHeart},
+                                                               {"Д", kClub},
+                                                               {"4", kDiamond},
+                                                               {"В", kHeart},
+                                                               {"7", kSpade},
+                                                               {"2", kDiamond}}};
+    for (int i = 0; i < 7; ++i) {
+        qreal y = top + h * 1.2;
+        for (int k = 0; k < i; ++k, y += h * 0.16)
+            Card(p, QRectF(column(i), y, w, h), {}, {});
+        Card(p, QRectF(column(i), y, w, h), QString::fromUtf8(faceUp[static_cast<size_t>(i)].first),
+             faceUp[static_cast<size_t>(i)].second);
+        if (i % 2 == 0 && i > 0)
+            Card(p, QRectF(column(i), y + h * 0.3, w, h), QStringLiteral("3"),
+                 i == 2 ? kHeart : kClub);
+    }
+}
+
+void Football(QPainter& p, const QRectF& r, Rng& rng, int) {
+    for (int k = 0; k < 10; ++k)
+        p.fillRect(QRectF(r.left(), r.top() + r.height() * k / 10, r.width(), r.height() / 10 + 1),
+                   k % 2 ? QColor(0x38, 0x8e, 0x3c) : QColor(0x43, 0xa0, 0x47));
+    const QRectF f =
+        r.adjusted(r.width() * 0.06, r.height() * 0.05, -r.width() * 0.06, -r.height() * 0.05);
+    p.setPen(QPen(Qt::white, Line(r, 0.012)));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(f);
+    p.drawLine(QPointF(f.left(), f.center().y()), QPointF(f.right(), f.center().y()));
+    p.drawEllipse(f.center(), f.width() * 0.16, f.width() * 0.16);
+    const QRectF box(f.center().x() - f.width() * 0.3, f.top(), f.width() * 0.6, f.height() * 0.16);
+    p.drawRect(box);
+    p.drawRect(box.translated(0, f.height() - box.height()));
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 10; ++i) {
+        const bool home = i % 2 == 0;
+        const QPointF at(f.left() + f.width() * (0.1 + rng.Unit() * 0.8),
+                         f.top() +
+                             f.height() * (home ? 0.5 + rng.Unit() * 0.4 : 0.1 + rng.Unit() * 0.4));
+        p.setBrush(home ? QColor(0xd3, 0x2f, 0x2f) : QColor(0x15, 0x65, 0xc0));
+        p.drawEllipse(at, f.width() * 0.035, f.width() * 0.035);
+    }
+    Ball(p, QPointF(f.center().x() + f.width() * 0.08, f.center().y() + f.height() * 0.06),
+         f.width() * 0.025, Qt::white);
+    p.fillRect(QRectF(r.left(), r.top(), r.width() * 0.4, r.height() * 0.07), QColor(0, 0, 0, 140));
+    p.setPen(Qt::white);
+    p.setFont(PixelFont(std::max<qreal>(5, r.height() * 0.05), true));
+    p.drawText(QRectF(r.left(), r.top(), r.width() * 0.4, r.height() * 0.07), Qt::AlignCenter,
+               QStringLiteral("1 : 0"));
+}
+
+void Hockey(QPainter& p, const QRectF& r, Rng& rng, int) {
+    FillVertical(p, r, QColor(0xe3, 0xf2, 0xfd), Qt::white);
+    const QRectF rink =
+        r.adjusted(r.width() * 0.05, r.height() * 0.04, -r.width() * 0.05, -r.height() * 0.04);
+    p.setPen(QPen(QColor(0x42, 0x42, 0x42), Line(r, 0.02)));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(rink, rink.width() * 0.25, rink.width() * 0.25);
+    p.setPen(QPen(QColor(0xd3, 0x2f, 0x2f), Line(r, 0.02)));
+    p.drawLine(QPointF(rink.left(), rink.center().y()), QPointF(rink.right(), rink.center().y()));
+    p.drawEllipse(rink.center(), rink.width() * 0.15, rink.width() * 0.15);
+    for (const qreal y : {0.22, 0.78})
+        p.drawEllipse(QPointF(rink.left() + rink.width() * 0.3, rink.top() + rink.height() * y),
+                      rink.width() * 0.1, rink.width() * 0.1);
+    p.setPen(QPen(QColor(0x15, 0x65, 0xc0), Line(r, 0.02)));
+    for (const qreal y : {0.35, 0.65})
+        p.drawLine(QPointF(rink.left(), rink.top() + rink.height() * y),
+                   QPointF(rink.right(), rink.top() + rink.height() * y));
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 6; ++i) {
+        const bool home = i % 2 == 0;
+        const QPointF at(rink.left() + rink.width() * (0.15 + rng.Unit() * 0.7),
+                         rink.top() + rink.height() * (0.15 + rng.Unit() * 0.7));
+        p.setBrush(home ? QColor(0xd3, 0x2f, 0x2f) : QColor(0x15, 0x65, 0xc0));
+        p.drawEllipse(at, rink.width() * 0.045, rink.width() * 0.045);
+    }
+    p.setBrush(Qt::black);
+    p.drawEllipse(rink.center() + QPointF(rink.width() * 0.06, rink.height() * 0.05),
+                  rink.width() * 0.02, rink.width() * 0.02);
+}
+
+void Tennis(QPainter& p, const QRectF& r, Rng&, int) {
+    p.fillRect(r, QColor(0x2e, 0x7d, 0x32));
+    const QRectF court =
+        r.adjusted(r.width() * 0.12, r.height() * 0.07, -r.width() * 0.12, -r.height() * 0.07);
+    p.fillRect(court, QColor(0x15, 0x65, 0xc0));
+    p.setPen(QPen(Qt::white, Line(r, 0.012)));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(court);
+    const qreal alley = court.width() * 0.12;
+    p.drawLine(QPointF(court.left() + alley, court.top()),
+               QPointF(court.left() + alley, court.bottom()));
+    p.drawLine(QPointF(court.right() - alley, court.top()),
+               QPointF(court.right() - alley, court.bottom()));
+    for (const qreal y : {0.27, 0.73})
+        p.drawLine(QPointF(court.left() + alley, court.top() + court.height() * y),
+                   QPointF(court.right() - alley, court.top() + court.height() * y));
+    p.drawLine(QPointF(court.center().x(), court.top() + court.height() * 0.27),
+               QPointF(court.center().x(), court.top() + court.height() * 0.73));
+    p.fillRect(QRectF(r.left() + r.width() * 0.08, court.center().y() - Line(r, 0.015),
+                      r.width() * 0.84, Line(r, 0.03)),
+               QColor(0x21, 0x21, 0x21));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xff, 0xcc, 0xbc));
+    p.drawEllipse(QPointF(court.left() + court.width() * 0.3, court.top() + court.height() * 0.08),
+                  court.width() * 0.05, court.width() * 0.05);
+    p.drawEllipse(
+        QPointF(court.left() + court.width() * 0.65, court.bottom() - court.height() * 0.06),
+        court.width() * 0.06, court.width() * 0.06);
+    Ball(p, QPointF(court.left() + court.width() * 0.55, court.top() + court.height() * 0.35),
+         court.width() * 0.025, QColor(0xee, 0xff, 0x41));
+}
+
+void Golf(QPainter& p, const QRectF& r, Rng&, int) {
+    p.fillRect(r, QColor(0x1b, 0x5e, 0x20));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x43, 0xa0, 0x47));
+    QPainterPath fairway(QPointF(r.left() + r.width() * 0.3, r.bottom()));
+    fairway.cubicTo(QPointF(r.left() + r.width() * 0.1, r.top() + r.height() * 0.6),
+                    QPointF(r.left() + r.width() * 0.9, r.top() + r.height() * 0.4),
+                    QPointF(r.left() + r.width() * 0.55, r.top()));
+    fairway.lineTo(r.left() + r.width() * 0.95, r.top());
+    fairway.cubicTo(QPointF(r.right(), r.top() + r.height() * 0.5),
+                    QPointF(r.left() + r.width() * 0.45, r.top() + r.height() * 0.6),
+                    QPointF(r.left() + r.width() * 0.8, r.bottom()));
+    p.drawPath(fairway);
+    p.setBrush(QColor(0x81, 0xc7, 0x84));
+    const QPointF hole(r.left() + r.width() * 0.72, r.top() + r.height() * 0.2);
+    p.drawEllipse(hole, r.width() * 0.16, r.height() * 0.09);
+    p.setBrush(QColor(0xff, 0xe0, 0x82));
+    p.drawEllipse(QPointF(r.left() + r.width() * 0.4, r.top() + r.height() * 0.3), r.width() * 0.1,
+                  r.height() * 0.05);
+    p.setBrush(QColor(0x29, 0x79, 0xff));
+    p.drawEllipse(QPointF(r.left() + r.width() * 0.22, r.top() + r.height() * 0.62),
+                  r.width() * 0.13, r.height() * 0.07);
+    p.setBrush(Qt::black);
+    p.drawEllipse(hole, r.width() * 0.015, r.width() * 0.01);
+    p.fillRect(QRectF(hole.x() - Line(r, 0.006), hole.y() - r.height() * 0.14, Line(r, 0.012),
+                      r.height() * 0.14),
+               Qt::white);
+    p.setBrush(QColor(0xe5, 0x39, 0x35));
+    p.drawPolygon(QPolygonF{{hole.x(), hole.y() - r.height() * 0.14},
+                            {hole.x() + r.width() * 0.1, hole.y() - r.height() * 0.115},
+                            {hole.x(), hole.y() - r.height() * 0.09}});
+    const QPointF ball(r.left() + r.width() * 0.52, r.bottom() - r.height() * 0.2);
+    p.setPen(QPen(QColor(255, 255, 255, 160), Line(r, 0.008), Qt::DotLine));
+    p.drawLine(ball, hole);
+    Ball(p, ball, r.width() * 0.025, Qt::white);
+    QLinearGradient power(QPointF(r.left(), 0), QPointF(r.right(), 0));
+    power.setColorAt(0, QColor(0x76, 0xff, 0x03));
+    power.setColorAt(1, QColor(0xff, 0x17, 0x44));
+    p.fillRect(QRectF(r.left() + r.width() * 0.1, r.bottom() - r.height() * 0.07, r.width() * 0.8,
+                      r.height() * 0.035),
+               power);
+}
+
+void Maze(QPainter& p, const QRectF& r, Rng& rng, int variant) {
+    if (variant == 1) {
+        static const std::array<const char*, 7> kLevel{"  #####  ", "###   #  ", "#.$ # ## ",
+                                                       "# #  . # ", "# $ @$ # ", "## .  ###",
+                                                       " #####   "};
+        p.fillRect(r, QColor(0x21, 0x21, 0x21));
+        const qreal cell = std::min(r.width() / 9, r.height() / 7);
+        const QRectF level(r.center().x() - cell * 4.5, r.center().y() - cell * 3.5, cell * 9,
+                           cell * 7);
+        for (int y = 0; y < 7; ++y) {
+            for (int x = 0; x < 9; ++x) {
+                const QRectF c = GridCell(level, 9, 7, x, y);
+                const char t = kLevel[static_cast<size_t>(y)][x];
+                if (t == '#') {
+                    PaintBevel(p, c, QColor(0xb7, 0x1c, 0x1c));
+                    continue;
+                }
+                if (t == ' ' && (x == 0 || x == 8 || y == 0 || y == 6))
+                    continue;
+                p.fillRect(c, QColor(0x5d, 0x40, 0x37));
+                p.setPen(Qt::NoPen);
+                if (t == '.') {
+                    p.setBrush(QColor(0xff, 0xeb, 0x3b));
+                    p.drawEllipse(c.center(), cell * 0.15, cell * 0.15);
+                } else if (t == '$') {
+                    PaintBevel(p, c.adjusted(cell * 0.08, cell * 0.08, -cell * 0.08, -cell * 0.08),
+                               QColor(0xd7, 0x9b, 0x4e));
+                    p.setPen(QPen(QColor(0x6d, 0x4c, 0x41), Line(c, 0.08)));
+                    p.drawLine(c.topLeft() + QPointF(cell * 0.2, cell * 0.2),
+                               c.bottomRight() - QPointF(cell * 0.2, cell * 0.2));
+                    p.drawLine(c.topRight() + QPointF(-cell * 0.2, cell * 0.2),
+                               c.bottomLeft() + QPointF(cell * 0.2, -cell * 0.2));
+                } else if (t == '@') {
+                    p.setBrush(QColor(0x29, 0xb6, 0xf6));
+                    p.drawEllipse(c.center(), cell * 0.32, cell * 0.32);
+                }
+            }
+        }
+        return;
+    }
+    const int cols = 9;
+    const qreal cell = r.width() / cols;
+    const int rows = std::max(5, static_cast<int>(r.height() / cell));
+    const QRectF area(r.left(), r.top() + (r.height() - rows * cell) / 2, cols * cell, rows * cell);
+    p.fillRect(r, QColor(0x3e, 0x27, 0x23));
+    p.fillRect(area, QColor(0xd7, 0xcc, 0xc8));
+    // Walls right of and below each cell; a depth-first walk knocks them down.
+    std::vector<char> right(static_cast<size_t>(cols * rows), 1), down(right.size(), 1),
+        seen(right.size(), 0);
+    std::vector<int> stack{0};
+    seen[0] = 1;
+    while (!stack.empty()) {
+        const int at = stack.back();
+        const int x = at % cols, y = at / cols;
+        std::array<int, 4> options{};
+        int count = 0;
+        if (x > 0 && !seen[static_cast<size_t>(at - 1)])
+            options[static_cast<size_t>(count++)] = at - 1;
+        if (x < cols - 1 && !seen[static_cast<size_t>(at + 1)])
+            options[static_cast<size_t>(count++)] = at + 1;
+        if (y > 0 && !seen[static_cast<size_t>(at - cols)])
+            options[static_cast<size_t>(count++)] = at - cols;
+        if (y < rows - 1 && !seen[static_cast<size_t>(at + cols)])
+            options[static_cast<size_t>(count++)] = at + cols;
+        if (count == 0) {
+            stack.pop_back();
+            continue;
+        }
+        const int next = options[static_cast<size_t>(rng.Range(0, count - 1))];
+        if (next == at + 1)
+            right[static_cast<size_t>(at)] = 0;
+        if (next == at - 1)
+            right[static_cast<size_t>(next)] = 0;
+        if (next == at + cols)
+            down[static_cast<size_t>(at)] = 0;
+        if (next == at - cols)
+            down[static_cast<size_t>(next)] = 0;
+        seen[static_cast<size_t>(next)] = 1;
+        stack.push_back(next);
+    }
+    p.setPen(QPen(QColor(0x4e, 0x34, 0x2e), std::max<qreal>(1, cell * 0.22), Qt::SolidLine,
+                  Qt::SquareCap));
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < cols; ++x) {
+            const QRectF c = GridCell(area, cols, rows, x, y);
+            const auto i = static_cast<size_t>(y * cols + x);
+            if (right[i] && x < cols - 1)
+                p.drawLine(c.topRight(), c.bottomRight());
+            if (down[i] && y < rows - 1)
+                p.drawLine(c.bottomLeft(), c.bottomRight());
+        }
+    }
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(area);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x2e, 0x7d, 0x32));
+    p.drawEllipse(GridCell(area, cols, rows, 0, 0).center(), cell * 0.28, cell * 0.28);
+    p.setBrush(QColor(0xc6, 0x28, 0x28));
+    p.drawEllipse(GridCell(area, cols, rows, cols / 2, rows / 2).center(), cell * 0.32,
+                  cell * 0.32);
+    p.setBrush(QColor(0xff, 0xc1, 0x07));
+    p.drawRect(GridCell(area, cols, rows, cols - 1, rows - 1)
+                   .adjusted(cell * 0.2, cell * 0.2, -cell * 0.2, -cell * 0.2));
+}
+
+void Fifteen(QPainter& p, const QRectF& r, Rng&, int) {
+    p.fillRect(r, QColor(0x4e, 0x34, 0x2e));
+    const QRectF board = CentredSquare(r, r.width() * 0.05);
+    static const std::array<int, 16> kTiles{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0, 11, 13, 14, 15, 12};
+    p.setFont(PixelFont(board.width() / 4 * 0.45, true));
+    for (int i = 0; i < 16; ++i) {
+        if (kTiles[static_cast<size_t>(i)] == 0)
+            continue;
+        const QRectF t = GridCell(board, 4, 4, i % 4, i / 4).adjusted(1.5, 1.5, -1.5, -1.5);
+        QLinearGradient g(t.topLeft(), t.bottomRight());
+        g.setColorAt(0, QColor(0xff, 0xe0, 0xb2));
+        g.setColorAt(1, QColor(0xd7, 0x9b, 0x4e));
+        p.setPen(QPen(QColor(0x6d, 0x4c, 0x41), 1));
+        p.setBrush(g);
+        p.drawRoundedRect(t, t.width() * 0.12, t.width() * 0.12);
+        p.setPen(QColor(0x3e, 0x27, 0x23));
+        p.drawText(t, Qt::AlignCenter, QString::number(kTiles[static_cast<size_t>(i)]));
+    }
+}
+
+void Sudoku(QPainter& p, const QRectF& r, Rng& rng, int) {
+    p.fillRect(r, QColor(0xfa, 0xfa, 0xfa));
+    const QRectF grid = CentredSquare(r, r.width() * 0.03);
+    const QRectF chosen = GridCell(grid, 9, 9, 4, 3);
+    p.fillRect(QRectF(grid.left(), chosen.top(), grid.width(), chosen.height()),
+               QColor(0xe3, 0xf2, 0xfd));
+    p.fillRect(QRectF(chosen.left(), grid.top(), chosen.width(), grid.height()),
+               QColor(0xe3, 0xf2, 0xfd));
+    p.fillRect(chosen, QColor(0x90, 0xca, 0xf9));
+    p.setFont(PixelFont(grid.width() / 9 * 0.62));
+    for (int y = 0; y < 9; ++y) {
+        for (int x = 0; x < 9; ++x) {
+            const int value = (y * 3 + y / 3 + x) % 9 + 1; // a valid solved grid
+            const qreal roll = rng.Unit();
+            if (roll > 0.5)
+                continue;
+            p.setPen(roll < 0.4 ? QColor(0x21, 0x21, 0x21) : QColor(0x15, 0x65, 0xc0));
+            p.drawText(GridCell(grid, 9, 9, x, y), Qt::AlignCenter, QString::number(value));
+        }
+    }
+    for (int k = 0; k <= 9; ++k) {
+        p.setPen(QPen(QColor(0x37, 0x47, 0x4f), k % 3 == 0 ? Line(r, 0.012) : Line(r, 0.004)));
+        const qreal x = grid.left() + grid.width() * k / 9, y = grid.top() + grid.height() * k / 9;
+        p.drawLine(QPointF(x, grid.top()), QPointF(x, grid.bottom()));
+        p.drawLine(QPointF(grid.left(), y), QPointF(grid.right(), y));
+    }
+}
+
+void Mines(QPainter& p, const QRectF& r, Rng& rng, int) {
+    p.fillRect(r, QColor(0xbd, 0xbd, 0xbd));
+    const qreal header = r.height() * 0.12;
+    const QRectF counter(r.left() + r.width() * 0.05, r.top() + header * 0.15, r.width() * 0.25,
+                         header * 0.7);
+    p.fillRect(counter, Qt::black);
+    p.setPen(QColor(0xff, 0x17, 0x44));
+    p.setFont(PixelFont(counter.height() * 0.8, true));
+    p.drawText(counter, Qt::AlignCenter, QStringLiteral("010"));
+    p.setPen(QPen(Qt::black, Line(r, 0.006)));
+    p.setBrush(QColor(0xff, 0xeb, 0x3b));
+    p.drawEllipse(QPointF(r.center().x(), r.top() + header / 2), header * 0.35, header * 0.35);
+    const int cols = 9;
+    const qreal cell = r.width() / cols;
+    const int rows = std::max(4, static_cast<int>((r.height() - header) / cell));
+    const QRectF field(r.left(), r.top() + header, cols * cell, rows * cell);
+    std::vector<char> mine(static_cast<size_t>(cols * rows), 0);
+    for (auto& m : mine)
+        m = rng.Chance(0.15) ? 1 : 0;
+    const QPointF open(cols * 0.45, rows * 0.55);
+    static const std::array<QColor, 5> kDigits{QColor(), QColor(0x19, 0x19, 0xd2),
+                                               QColor(0x38, 0x8e, 0x3c), QColor(0xd3, 0x2f, 0x2f),
+                                               QColor(0x1a, 0x23, 0x7e)};
+    p.setFont(PixelFont(cell * 0.7, true));
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < cols; ++x) {
+            const QRectF c = GridCell(field, cols, rows, x, y);
+            const bool isMine = mine[static_cast<size_t>(y * cols + x)] != 0;
+            const qreal dx = (x - open.x()) / (cols * 0.35), dy = (y - open.y()) / (rows * 0.35);
+            if (!isMine && dx * dx + dy * dy < 1) {
+                p.fillRect(c, QColor(0xd6, 0xd6, 0xd6));
+                p.setPen(QPen(QColor(0x9e, 0x9e, 0x9e), 0.6));
+                p.setBrush(Qt::NoBrush);
+                p.drawRect(c);
+                int around = 0;
+                for (int ny = y - 1; ny <= y + 1; ++ny)
+                    for (int nx = x - 1; nx <= x + 1; ++nx)
+                        if (nx >= 0 && ny >= 0 && nx < cols && ny < rows &&
+                            mine[static_cast<size_t>(ny * cols + nx)])
+                            ++around;
+                if (around > 0) {
+                    p.setPen(kDigits[static_cast<size_t>(std::min(around, 4))]);
+                    p.drawText(c, Qt::AlignCenter, QString::number(around));
+                }
+                continue;
+            }
+            PaintBevel(p, c, QColor(0xbd, 0xbd, 0xbd));
+            if (isMine && dx * dx + dy * dy < 1.6) {
+                p.setPen(Qt::NoPen);
+                p.setBrush(QColor(0xe5, 0x39, 0x35));
+                p.drawPolygon(QPolygonF{{c.center().x(), c.top() + cell * 0.2},
+                                        {c.center().x(), c.center().y() + cell * 0.05},
+                                        {c.left() + cell * 0.25, c.center().y() - cell * 0.08}});
+                p.fillRect(QRectF(c.center().x(), c.top() + cell * 0.2, cell * 0.07, cell * 0.55),
+                           Qt::black);
+            }
+        }
+    }
+}
+
+void Bubbles(QPainter& p, const QRectF& r, Rng& rng, int) {
+    FillVertical(p, r, QColor(0x31, 0x1b, 0x92), QColor(0x7b, 0x1f, 0xa2));
+    static const std::array<QColor, 5> kColors{QColor(0xf4, 0x43, 0x36), QColor(0xff, 0xeb, 0x3b),
+                                               QColor(0x4c, 0xaf, 0x50), QColor(0x21, 0x96, 0xf3),
+                                               QColor(0xe0, 0x40, 0xfb)};
+    const qreal radius = r.width() / 17;
+    for (int row = 0; row < 7; ++row) {
+        const int count = row % 2 ? 7 : 8;
+        for (int i = 0; i < count; ++i) {
+            if (row >= 4 && rng.Chance(0.3 + 0.15 * (row - 4)))
+                continue;
+            const QPointF c(r.left() + radius * (1 + 2 * i + (row % 2)),
+                            r.top() + radius * (1 + row * 1.73));
+            Ball(p, c, radius * 0.95, kColors[static_cast<size_t>(rng.Range(0, 4))]);
+        }
+    }
+    const QPointF gun(r.center().x(), r.bottom() - radius * 1.5);
+    p.setPen(QPen(QColor(255, 255, 255, 180), std::max<qreal>(1, radius * 0.15), Qt::DashLine));
+    p.drawLine(gun, gun + QPointF(-r.width() * 0.2, -r.height() * 0.35));
+    Ball(p, gun, radius, kColors[1]);
+    Ball(p, gun + QPointF(-radius * 3, radius * 0.3), radius * 0.7, kColors[3]);
+}
+
+void Billiards(QPainter& p, const QRectF& r, Rng&, int) {
+    p.fillRect(r, QColor(0x4e, 0x34, 0x2e));
+    const QRectF cloth =
+        r.adjusted(r.width() * 0.08, r.width() * 0.08, -r.width() * 0.08, -r.width() * 0.08);
+    QRadialGradient g(cloth.center(), std::max(cloth.width(), cloth.height()) * 0.7);
+    g.setColorAt(0, QColor(0x43, 0xa0, 0x47));
+    g.setColorAt(1, QColor(0x1b, 0x5e, 0x20));
+    p.fillRect(cloth, g);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    const qreal pocket = r.width() * 0.06;
+    for (const QPointF& c :
+         {cloth.topLeft(), cloth.topRight(), cloth.bottomLeft(), cloth.bottomRight(),
+          QPointF(cloth.left(), cloth.center().y()), QPointF(cloth.right(), cloth.center().y())})
+        p.drawEllipse(c, pocket, pocket);
+    static const std::array<QColor, 6> kColors{QColor(0xfd, 0xd8, 0x35), QColor(0x19, 0x76, 0xd2),
+                                               QColor(0xd3, 0x2f, 0x2f), QColor(0x6a, 0x1b, 0x9a),
+                                               QColor(0xf5, 0x7c, 0x00), QColor(0x2e, 0x7d, 0x32)};
+    const qreal radius = cloth.width() * 0.045;
+    const QPointF apex(cloth.center().x(), cloth.top() + cloth.height() * 0.3);
+    int n = 0;
+    for (int row = 0; row < 4; ++row) {
+        for (int i = 0; i <= row; ++i) {
+            const QPointF c(apex.x() + (i - row / 2.0) * radius * 2.05,
+                            apex.y() - row * radius * 1.8);
+            Ball(p, c, radius, kColors[static_cast<size_t>(n++ % 6)]);
+        }
+    }
+    const QPointF cue(cloth.center().x() + cloth.width() * 0.05,
+                      cloth.top() + cloth.height() * 0.72);
+    p.setPen(QPen(QColor(255, 255, 255, 140), Line(r, 0.008), Qt::DotLine));
+    p.drawLine(cue, apex);
+    Ball(p, cue, radius, QColor(0xf5, 0xf5, 0xf5));
+    p.setPen(QPen(QColor(0xd7, 0xb0, 0x7a), radius * 0.5, Qt::SolidLine, Qt::RoundCap));
+    const QPointF dir = (cue - apex) / std::hypot(cue.x() - apex.x(), cue.y() - apex.y());
+    p.drawLine(cue + dir * radius * 2, cue + dir * cloth.height() * 0.5);
+}
+
+void Darts(QPainter& p, const QRectF& r, Rng&, int) {
+    FillVertical(p, r, QColor(0x37, 0x47, 0x4f), QColor(0x1c, 0x25, 0x2a));
+    const QPointF c = r.center();
+    const qreal radius = std::min(r.width(), r.height()) * 0.44;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x11, 0x11, 0x11));
+    p.drawEllipse(c, radius, radius);
+    const auto ring = [&](qreal outer, const QColor& even, const QColor& odd) {
+        for (int k = 0; k < 20; ++k) {
+            p.setBrush(k % 2 ? odd : even);
+            const QRectF box(c.x() - outer, c.y() - outer, outer * 2, outer * 2);
+            p.drawPie(box, static_cast<int>((81 + k * 18) * 16), 18 * 16);
+        }
+    };
+    const QColor red(0xd3, 0x2f, 0x2f), green(0x2e, 0x7d, 0x32), dark(0x21, 0x21, 0x21),
+        cream(0xf5, 0xe6, 0xc8);
+    ring(radius * 0.8, red, green);
+    ring(radius * 0.74, dark, cream);
+    ring(radius * 0.5, red, green);
+    ring(radius * 0.45, dark, cream);
+    p.setBrush(green);
+    p.drawEllipse(c, radius * 0.09, radius * 0.09);
+    p.setBrush(red);
+    p.drawEllipse(c, radius * 0.04, radius * 0.04);
+    for (const auto& [dx, dy] :
+         std::array<std::pair<qreal, qreal>, 3>{{{0.05, -0.48}, {-0.2, -0.3}, {0.3, 0.12}}}) {
+        const QPointF tip(c.x() + dx * radius, c.y() + dy * radius);
+        const QPointF tail = tip + QPointF(radius * 0.3, radius * 0.25);
+        p.setPen(QPen(QColor(0xb0, 0xbe, 0xc5), std::max<qreal>(1, radius * 0.03)));
+        p.drawLine(tip, tail);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x00, 0xe5, 0xff));
+        p.drawPolygon(
+            QPolygonF{tail, tail + QPointF(radius * 0.15, 0), tail + QPointF(0, radius * 0.15)});
+    }
+}
+
+void TicTacToe(QPainter& p, const QRectF& r, Rng&, int) {
+    p.fillRect(r, QColor(0xff, 0xfd, 0xe7));
+    p.setPen(QPen(QColor(0xbb, 0xde, 0xfb), Line(r, 0.005)));
+    for (qreal y = r.top(); y < r.bottom(); y += r.height() / 14)
+        p.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
+    const QRectF grid = CentredSquare(r, r.width() * 0.1);
+    p.setPen(QPen(QColor(0x1a, 0x23, 0x7e), Line(r, 0.025), Qt::SolidLine, Qt::RoundCap));
+    for (int k = 1; k < 3; ++k) {
+        p.drawLine(QPointF(grid.left() + grid.width() * k / 3, grid.top()),
+                   QPointF(grid.left() + grid.width() * k / 3, grid.bottom()));
+        p.drawLine(QPointF(grid.left(), grid.top() + grid.height() * k / 3),
+                   QPointF(grid.right(), grid.top() + grid.height() * k / 3));
+    }
+    static const char* kBoard = "XO.OX...X";
+    for (int i = 0; i < 9; ++i) {
+        const QRectF c = GridCell(grid, 3, 3, i % 3, i / 3)
+                             .adjusted(grid.width() * 0.07, grid.width() * 0.07,
+                                       -grid.width() * 0.07, -grid.width() * 0.07);
+        if (kBoard[i] == 'X') {
+            p.setPen(QPen(QColor(0xd3, 0x2f, 0x2f), Line(r, 0.035), Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(c.topLeft(), c.bottomRight());
+            p.drawLine(c.topRight(), c.bottomLeft());
+        } else if (kBoard[i] == 'O') {
+            p.setPen(QPen(QColor(0x15, 0x65, 0xc0), Line(r, 0.035)));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(c);
+        }
+    }
+    p.setPen(QPen(QColor(0xd3, 0x2f, 0x2f, 160), Line(r, 0.02), Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(grid.topLeft() + QPointF(grid.width() * 0.05, grid.width() * 0.05),
+               grid.bottomRight() - QPointF(grid.width() * 0.05, grid.width() * 0.05));
+}
+
+void Cube(QPainter& p, const QRectF& r, Rng& rng, int) {
+    FillVertical(p, r, QColor(0x26, 0x32, 0x38), QColor(0x54, 0x6e, 0x7a));
+    static const std::array<QColor, 6> kColors{Qt::white,
+                                               QColor(0xff, 0xd6, 0x00),
+                                               QColor(0xd5, 0x00, 0x00),
+                                               QColor(0xff, 0x6d, 0x00),
+                                               QColor(0x29, 0x62, 0xff),
+                                               QColor(0x00, 0xc8, 0x53)};
+    const QPointF c = r.center() + QPointF(0, r.height() * 0.02);
+    const qreal s = std::min(r.width(), r.height()) * 0.4;
+    const QPointF up(0, -s), right(s * 0.87, s * 0.5), left(-s * 0.87, s * 0.5);
+    // Each face: an origin corner and two edge vectors.
+    struct Face {
+        QPointF origin, u, v;
+        int shade;
+    };
+    const std::array<Face, 3> faces{{{c + up, -left, -right, 100}, // top: from the back corner
+                                     {c, left, -up, 125},          // left side
+                                     {c, right, -up, 150}}};       // right side
+    p.setPen(Qt::NoPen);
+    for (const auto& f : faces) {
+        p.setBrush(QColor(0x12, 0x12, 0x12));
+        p.drawPolygon(QPolygonF{f.origin, f.origin + f.u, f.origin + f.u + f.v, f.origin + f.v});
+        for (int i = 0; i < 3; ++i) {
+            for (int j = 0; j < 3; ++j) {
+                const QPointF a = f.origin + f.u * ((i + 0.08) / 3) + f.v * ((j + 0.08) / 3);
+                const QPointF du = f.u * (0.84 / 3), dv = f.v * (0.84 / 3);
+                p.setBrush(kColors[static_cast<size_t>(rng.Range(0, 5))].darker(f.shade));
+                p.drawPolygon(QPolygonF{a, a + du, a + du + dv, a + dv});
+            }
+        }
+    }
+}
+
+void Letters(QPainter& p, const QRectF& r, Rng& rng, int) {
+    p.fillRect(r, QColor(0xef, 0xeb, 0xe9));
+    const qreal header = r.height() * 0.14;
+    p.setPen(QColor(0x4e, 0x34, 0x2e));
+    p.setFont(PixelFont(std::max<qreal>(5, header * 0.45), true));
+    p.drawText(QRectF(r.left(), r.top(), r.width(), header), Qt::AlignCenter,
+               QStringLiteral("Вы 12 : 9 Соперник"));
+    const QRectF grid = CentredSquare(r.adjusted(0, header, 0, 0), r.width() * 0.04);
+    const QString middle = QStringLiteral("БАЛДА");
+    const QString extra = QStringLiteral("КОТРЕНИСАМ");
+    p.setFont(PixelFont(grid.width() / 5 * 0.55, true));
+    for (int y = 0; y < 5; ++y) {
+        for (int x = 0; x < 5; ++x) {
+            const QRectF c = GridCell(grid, 5, 5, x, y).adjusted(1, 1, -1, -1);
+            QString letter;
+            if (y == 2)
+                letter = middle.at(x);
+            else if ((y == 1 && rng.Chance(0.4)) || (y == 3 && rng.Chance(0.5)))
+                letter = extra.at(rng.Range(0, static_cast<int>(extra.size()) - 1));
+            const bool chosen = x == 3 && y == 1;
+            PaintBevel(p, c,
+                       chosen             ? QColor(0xff, 0xcc, 0x80)
+                       : letter.isEmpty() ? QColor(0xd7, 0xcc, 0xc8)
+                                          : QColor(0xff, 0xf8, 0xe1));
+            if (!letter.isEmpty()) {
+                p.setPen(QColor(0x3e, 0x27, 0x23));
+                p.drawText(c, Qt::AlignCenter, letter);
+            }
+        }
+    }
+}
+
+void Mahjong(QPainter& p, const QRectF& r, Rng& rng, int) {
+    FillVertical(p, r, QColor(0x1b, 0x5e, 0x20), QColor(0x0b, 0x2e, 0x10));
+    const qreal tw = std::min(r.width() / 7.2, r.height() / 6.5), th = tw * 1.3, depth = tw * 0.12;
+    const auto tile = [&](QPointF at) {
+        const QRectF face(at, QSizeF(tw, th));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xa1, 0x88, 0x7f));
+        p.drawRoundedRect(face.translated(depth, depth), tw * 0.12, tw * 0.12);
+        p.setBrush(QColor(0xff, 0xfd, 0xe7));
+        p.setPen(QPen(QColor(0xbc, 0xaa, 0xa4), 0.6));
+        p.drawRoundedRect(face, tw * 0.12, tw * 0.12);
+        p.setPen(Qt::NoPen);
+        const int kind = rng.Range(0, 2);
+        if (kind == 0) {
+            const int dots = rng.Range(1, 4);
+            for (int d = 0; d < dots; ++d) {
+                p.setBrush(d % 2 ? QColor(0xd3, 0x2f, 0x2f) : QColor(0x15, 0x65, 0xc0));
+                p.drawEllipse(
+                    QPointF(face.center().x() + (d % 2 - 0.5) * tw * (dots > 1 ? 0.4 : 0),
+                            face.top() + th * (0.25 + 0.5 * (d / 2) + (dots <= 2 ? 0.25 : 0))),
+                    tw * 0.15, tw * 0.15);
+            }
+        } else if (kind == 1) {
+            p.setBrush(QColor(0x2e, 0x7d, 0x32));
+            for (int b = 0; b < 3; ++b)
+                p.drawRoundedRect(QRectF(face.left() + tw * (0.2 + 0.22 * b),
+                                         face.top() + th * 0.18, tw * 0.14, th * 0.64),
+                                  tw * 0.06, tw * 0.06);
+        } else {
+            p.setBrush(QColor(0xec, 0x40, 0x7a));
+            for (int k = 0; k < 5; ++k) {
+                const qreal a = k * 2 * M_PI / 5;
+                p.drawEllipse(face.center() + QPointF(std::cos(a), std::sin(a)) * tw * 0.17,
+                              tw * 0.12, tw * 0.12);
+            }
+            p.setBrush(QColor(0xff, 0xc1, 0x07));
+            p.drawEllipse(face.center(), tw * 0.1, tw * 0.1);
+        }
+    };
+    const QPointF origin(r.center().x() - tw * 3, r.center().y() - th * 2);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x)
+            tile(origin + QPointF(x * tw, y * th));
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x)
+            tile(origin + QPointF((x + 1) * tw - depth * 2, (y + 1) * th - depth * 2));
+    tile(origin + QPointF(2.5 * tw - depth * 4, 1.5 * th - depth * 4));
+}
+
+} // namespace disc::sample::scenes

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "DiscItems.h"
+
+#include <QImage>
+#include <QSize>
+
+namespace disc::sample {
+
+// The small picture shown beside the catalogue list, and the large one shown on request.
+QImage PreviewPicture(const DiscItem& item, QSize size);
+QImage EnlargedPicture(const DiscItem& item, QSize size);
+
+} // namespace disc::sample

@@ -1,0 +1,305 @@
+#include "PhoneScenes.h"
+
+#include "ScreenScenes.h"
+
+#include <QLinearGradient>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <array>
+
+namespace disc::sample {
+
+namespace {
+
+void Key(QPainter& p, const QRectF& k, const QColor& color, const QString& label) {
+    QLinearGradient g(k.topLeft(), k.bottomLeft());
+    g.setColorAt(0, color.lighter(130));
+    g.setColorAt(1, color.darker(115));
+    p.setPen(QPen(color.darker(170), std::max<qreal>(0.5, k.height() * 0.04)));
+    p.setBrush(g);
+    p.drawRoundedRect(k, k.height() * 0.35, k.height() * 0.35);
+    if (!label.isEmpty() && k.height() >= 9) {
+        p.setPen(color.lightness() > 128 ? QColor(0x21, 0x21, 0x21) : QColor(0xf5, 0xf5, 0xf5));
+        p.setFont(PixelFont(k.height() * 0.62, true));
+        p.drawText(k, Qt::AlignCenter, label);
+    }
+}
+
+// Soft keys, navigation key and as many rows of the number pad as fit into `area`.
+void Keypad(QPainter& p, const QRectF& area, const QColor& body, int rowsWanted) {
+    const QColor keyColor =
+        body.lightness() > 140 ? QColor(0x60, 0x64, 0x70) : QColor(0xd8, 0xdc, 0xe0);
+    const qreal w = area.width();
+    const qreal navRadius = std::min(w * 0.16, area.height() * 0.18);
+    const QPointF nav(area.center().x(), area.top() + navRadius * 1.1);
+    Key(p, QRectF(area.left() + w * 0.04, nav.y() - navRadius * 0.7, w * 0.24, navRadius * 0.6),
+        keyColor, {});
+    Key(p, QRectF(area.right() - w * 0.28, nav.y() - navRadius * 0.7, w * 0.24, navRadius * 0.6),
+        keyColor, {});
+    Key(p, QRectF(area.left() + w * 0.04, nav.y() + navRadius * 0.15, w * 0.24, navRadius * 0.6),
+        QColor(0x43, 0xa0, 0x47), {});
+    Key(p, QRectF(area.right() - w * 0.28, nav.y() + navRadius * 0.15, w * 0.24, navRadius * 0.6),
+        QColor(0xe5, 0x39, 0x35), {});
+    QLinearGradient g(nav - QPointF(0, navRadius), nav + QPointF(0, navRadius));
+    g.setColorAt(0, keyColor.lighter(130));
+    g.setColorAt(1, keyColor.darker(130));
+    p.setPen(QPen(keyColor.darker(180), std::max<qreal>(0.5, navRadius * 0.06)));
+    p.setBrush(g);
+    p.drawEllipse(nav, navRadius, navRadius * 0.85);
+    p.setBrush(keyColor.darker(110));
+    p.drawEllipse(nav, navRadius * 0.38, navRadius * 0.32);
+
+    static const std::array<const char*, 12> kLabels{"1", "2", "3", "4", "5", "6",
+                                                     "7", "8", "9", "*", "0", "#"};
+    const qreal top = nav.y() + navRadius * 1.05;
+    const qreal keyH = std::min((area.bottom() - top) / rowsWanted, w * 0.2);
+    const int rows =
+        std::min(rowsWanted, static_cast<int>((area.bottom() - top) / std::max<qreal>(1, keyH)));
+    for (int row = 0; row < rows; ++row) {
+        for (int c = 0; c < 3; ++c) {
+            const QRectF k(area.left() + w * (0.05 + c * 0.31), top + row * keyH + keyH * 0.1,
+                           w * 0.28, keyH * 0.8);
+            Key(p, k, keyColor, QString::fromLatin1(kLabels[static_cast<size_t>(row * 3 + c)]));
+        }
+    }
+}
+
+void StatusBar(QPainter& p, const QRectF& bar) {
+    FillVertical(p, bar, QColor(0x26, 0x32, 0x38), QColor(0x10, 0x14, 0x18));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    const qreal h = bar.height();
+    for (int k = 0; k < 4; ++k)
+        p.drawRect(QRectF(bar.left() + h * (0.3 + k * 0.35), bar.bottom() - h * (0.25 + k * 0.15),
+                          h * 0.22, h * (0.1 + k * 0.15)));
+    const QRectF battery(bar.right() - h * 1.4, bar.top() + h * 0.25, h * 1.0, h * 0.5);
+    p.setPen(QPen(Qt::white, std::max<qreal>(0.5, h * 0.08)));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(battery);
+    p.fillRect(battery.adjusted(h * 0.1, h * 0.1, -h * 0.35, -h * 0.1), QColor(0x76, 0xff, 0x03));
+    if (h >= 8) {
+        p.setPen(Qt::white);
+        p.setFont(PixelFont(h * 0.7, true));
+        p.drawText(bar, Qt::AlignCenter, QStringLiteral("12:45"));
+    }
+}
+
+// The idle screen: wallpaper, clock, date and soft key labels.
+void PaintHomeScreen(QPainter& p, const QRectF& r, uint32_t seed) {
+    const Palette& palette = PaletteFor(seed);
+    FillVertical(p, r, Mix(palette.top, QColor(0x0d, 0x2b, 0x4e), 0.35),
+                 Mix(palette.bottom, Qt::black, 0.4));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 40));
+    p.drawEllipse(QPointF(r.right(), r.bottom()), r.width() * 0.8, r.width() * 0.6);
+    p.drawEllipse(QPointF(r.left(), r.bottom()), r.width() * 0.5, r.width() * 0.35);
+    p.setPen(Qt::white);
+    p.setFont(PixelFont(r.width() * 0.26, true));
+    p.drawText(QRectF(r.left(), r.top() + r.height() * 0.12, r.width(), r.height() * 0.3),
+               Qt::AlignCenter, QStringLiteral("12:45"));
+    p.setFont(PixelFont(r.width() * 0.09));
+    p.drawText(QRectF(r.left(), r.top() + r.height() * 0.42, r.width(), r.height() * 0.12),
+               Qt::AlignCenter, QStringLiteral("Вт, 14 марта"));
+    const qreal bar = r.height() * 0.12;
+    p.setFont(PixelFont(bar * 0.55, true));
+    p.drawText(QRectF(r.left() + bar * 0.3, r.bottom() - bar, r.width(), bar),
+               Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Меню"));
+    p.drawText(QRectF(r.left(), r.bottom() - bar, r.width() - bar * 0.3, bar),
+               Qt::AlignVCenter | Qt::AlignRight, QStringLiteral("Имена"));
+}
+
+scenes::Scene SceneFor(Art art) {
+    switch (art) {
+    case Art::Chess:
+        return scenes::Chess;
+    case Art::Snake:
+        return scenes::Snake;
+    case Art::Blocks:
+        return scenes::Blocks;
+    case Art::Bricks:
+        return scenes::Bricks;
+    case Art::Racing:
+        return scenes::Racing;
+    case Art::Space:
+        return scenes::Space;
+    case Art::Air:
+        return scenes::Air;
+    case Art::SeaBattle:
+        return scenes::SeaBattle;
+    case Art::Island:
+        return scenes::Island;
+    case Art::Platform:
+        return scenes::Platform;
+    case Art::Cards:
+        return scenes::Cards;
+    case Art::Football:
+        return scenes::Football;
+    case Art::Hockey:
+        return scenes::Hockey;
+    case Art::Tennis:
+        return scenes::Tennis;
+    case Art::Golf:
+        return scenes::Golf;
+    case Art::Fishing:
+        return scenes::Fishing;
+    case Art::Maze:
+        return scenes::Maze;
+    case Art::Fifteen:
+        return scenes::Fifteen;
+    case Art::Sudoku:
+        return scenes::Sudoku;
+    case Art::Mines:
+        return scenes::Mines;
+    case Art::Bubbles:
+        return scenes::Bubbles;
+    case Art::City:
+        return scenes::City;
+    case Art::Billiards:
+        return scenes::Billiards;
+    case Art::Darts:
+        return scenes::Darts;
+    case Art::TicTacToe:
+        return scenes::TicTacToe;
+    case Art::Cube:
+        return scenes::Cube;
+    case Art::Letters:
+        return scenes::Letters;
+    case Art::Forest:
+        return scenes::Forest;
+    case Art::Castle:
+        return scenes::Castle;
+    case Art::Tanks:
+        return scenes::Tanks;
+    case Art::Mahjong:
+        return scenes::Mahjong;
+    case Art::Farm:
+        return scenes::Farm;
+    case Art::AppList:
+        return scenes::AppList;
+    case Art::AppCalculator:
+        return scenes::AppCalculator;
+    case Art::AppMap:
+        return scenes::AppMap;
+    case Art::AppReader:
+        return scenes::AppReader;
+    case Art::AppClock:
+        return scenes::AppClock;
+    case Art::AppChat:
+        return scenes::AppChat;
+    case Art::AppFiles:
+        return scenes::AppFiles;
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+QRectF PaintHandset(QPainter& p, const QRectF& b, HandsetStyle style, const QColor& color) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal w = b.width(), h = b.height();
+    const qreal round = w * 0.16;
+    const auto shell = [&](const QRectF& part) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0, 70));
+        p.drawRoundedRect(part.translated(w * 0.04, w * 0.05), round, round);
+        QLinearGradient g(part.topLeft(), part.topRight());
+        g.setColorAt(0, color.lighter(140));
+        g.setColorAt(0.45, color);
+        g.setColorAt(1, color.darker(160));
+        p.setPen(QPen(color.darker(220), std::max<qreal>(0.6, w * 0.012)));
+        p.setBrush(g);
+        p.drawRoundedRect(part, round, round);
+    };
+
+    QRectF screen;
+    QRectF keys;
+    int keyRows = 4;
+    switch (style) {
+    case HandsetStyle::Flip: {
+        const QRectF lid(b.left(), b.top(), w, h * 0.47);
+        const QRectF base(b.left(), b.top() + h * 0.5, w, h * 0.5);
+        shell(lid);
+        shell(base);
+        p.fillRect(QRectF(b.left() + w * 0.1, b.top() + h * 0.455, w * 0.8, h * 0.06),
+                   color.darker(200));
+        screen = QRectF(lid.left() + w * 0.1, lid.top() + h * 0.07, w * 0.8, h * 0.34);
+        keys = base.adjusted(w * 0.04, h * 0.04, -w * 0.04, -h * 0.03);
+        break;
+    }
+    case HandsetStyle::Slider:
+        shell(QRectF(b.left() + w * 0.03, b.top() + h * 0.3, w * 0.94, h * 0.7));
+        shell(QRectF(b.left(), b.top(), w, h * 0.72));
+        screen = QRectF(b.left() + w * 0.08, b.top() + h * 0.08, w * 0.84, h * 0.45);
+        keys = QRectF(b.left() + w * 0.07, b.top() + h * 0.74, w * 0.86, h * 0.24);
+        keyRows = 2;
+        break;
+    case HandsetStyle::Smartphone:
+        shell(b);
+        screen = QRectF(b.left() + w * 0.07, b.top() + h * 0.08, w * 0.86, h * 0.56);
+        keys = QRectF(b.left() + w * 0.05, screen.bottom() + h * 0.03, w * 0.9,
+                      b.bottom() - screen.bottom() - h * 0.06);
+        keyRows = 2;
+        break;
+    case HandsetStyle::BigButtons:
+        shell(b);
+        screen = QRectF(b.left() + w * 0.14, b.top() + h * 0.1, w * 0.72, h * 0.3);
+        keys = QRectF(b.left() + w * 0.05, screen.bottom() + h * 0.04, w * 0.9,
+                      b.bottom() - screen.bottom() - h * 0.07);
+        break;
+    case HandsetStyle::DualSim:
+    case HandsetStyle::Candybar:
+        shell(b);
+        screen = QRectF(b.left() + w * 0.1, b.top() + h * 0.1, w * 0.8, h * 0.4);
+        keys = QRectF(b.left() + w * 0.05, screen.bottom() + h * 0.03, w * 0.9,
+                      b.bottom() - screen.bottom() - h * 0.06);
+        break;
+    }
+    // Earpiece above the screen and a dark bezel around it.
+    p.setPen(Qt::NoPen);
+    p.setBrush(color.darker(250));
+    p.drawRoundedRect(
+        QRectF(b.center().x() - w * 0.12, screen.top() - h * 0.045, w * 0.24, h * 0.015), h * 0.007,
+        h * 0.007);
+    const qreal bezel = w * 0.03;
+    p.setBrush(QColor(0x10, 0x10, 0x14));
+    p.drawRoundedRect(screen.adjusted(-bezel, -bezel, bezel, bezel), bezel * 1.5, bezel * 1.5);
+    if (style == HandsetStyle::DualSim) {
+        p.setBrush(QColor(0xff, 0xc1, 0x07));
+        p.drawEllipse(QPointF(b.left() + w * 0.12, b.top() + h * 0.05), w * 0.03, w * 0.03);
+        p.setBrush(QColor(0x29, 0xb6, 0xf6));
+        p.drawEllipse(QPointF(b.left() + w * 0.2, b.top() + h * 0.05), w * 0.03, w * 0.03);
+    }
+    Keypad(p, keys, color, keyRows);
+    p.restore();
+    return screen;
+}
+
+void PaintPhoneScreen(QPainter& p, const QRectF& screen, Art art, int variant, uint32_t seed) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setClipRect(screen);
+    const qreal barHeight = std::max<qreal>(4, screen.height() * 0.07);
+    StatusBar(p, QRectF(screen.left(), screen.top(), screen.width(), barHeight));
+    const QRectF area(screen.left(), screen.top() + barHeight, screen.width(),
+                      screen.height() - barHeight);
+    if (const scenes::Scene scene = SceneFor(art)) {
+        Rng rng(seed);
+        p.save();
+        p.setClipRect(area);
+        scene(p, area, rng, variant);
+        p.restore();
+    } else {
+        PaintHomeScreen(p, area, seed);
+    }
+    // A faint glass reflection across the top.
+    QLinearGradient glass(screen.topLeft(), screen.bottomRight());
+    glass.setColorAt(0, QColor(255, 255, 255, 40));
+    glass.setColorAt(0.45, QColor(255, 255, 255, 0));
+    p.fillRect(screen, glass);
+    p.restore();
+}
+
+} // namespace disc::sample
