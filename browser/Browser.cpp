@@ -12,7 +12,6 @@ namespace disc {
 
 namespace {
 
-constexpr int kSubItemLeft = 192;
 constexpr int kSubItemGap = 20;
 constexpr int kListFrameNormalWidth = 296;
 constexpr int kListFrameWideWidth = 604;

@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev libjpeg62-turbo-dev libicu-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2
-    xvfb xauth xdotool x11-utils imagemagick
+    xvfb xauth xdotool x11-utils imagemagick openbox wmctrl
     clang libclang-rt-14-dev
 )
 

@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "Accessibility.h"
 #include "AppTitle.h"
 #include "ArtPicture.h"
 #include "Artwork.h"
@@ -21,6 +22,7 @@
 #include <QPainter>
 #include <QWheelEvent>
 #include <QWindow>
+#include <optional>
 
 namespace disc {
 
@@ -93,12 +95,36 @@ const char* AccessibleNameFor(Role role) {
     }
 }
 
+bool InFamily(Control c, Control first, Control last) {
+    return static_cast<int>(c) >= static_cast<int>(first) &&
+           static_cast<int>(c) <= static_cast<int>(last);
+}
+
+// What a screen reader calls the controls a user can act on.
+std::optional<QAccessible::Role> AccessibleRoleFor(const ControlSpec& spec) {
+    auto inFamily = [&spec](Control first, Control last) { return InFamily(spec.id, first, last); };
+    if (inFamily(Control::Menu1, Control::Menu7))
+        return QAccessible::MenuItem;
+    if (inFamily(Control::Ppunkt1, Control::Ppunkt4))
+        return QAccessible::PageTab;
+    if (inFamily(Control::Label1, Control::Label25))
+        return QAccessible::ListItem;
+    if (spec.kind == Kind::ClickArea)
+        return QAccessible::Button;
+    if (spec.kind == Kind::PreviewBox)
+        return QAccessible::Graphic;
+    if (spec.kind == Kind::Label)
+        return QAccessible::StaticText;
+    return std::nullopt;
+}
+
 } // namespace
 
 MainWindow::MainWindow(const std::filesystem::path& discRoot, Opener& opener, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), discRoot_(discRoot),
       browser_(discRoot, *this, opener) {
     setObjectName(QStringLiteral("Form1"));
+    InstallAccessibility();
     setWindowTitle(QApplication::applicationName());
     setFixedSize(layout::kWindowWidth, layout::kWindowHeight);
     move(layout::kWindowLeft, layout::kWindowTop);
@@ -241,15 +267,15 @@ QWidget* MainWindow::CreateControl(const ControlSpec& spec, QWidget* parent) {
         w->setCursor(Qt::PointingHandCursor);
     if (const char* name = AccessibleNameFor(spec.role))
         w->setAccessibleName(QString::fromUtf8(name));
+    if (const auto role = AccessibleRoleFor(spec))
+        SetAccessibleRole(w, *role);
     w->setVisible(spec.visible);
     return w;
 }
 
 void MainWindow::Wire(const ControlSpec& spec, QWidget* w) {
     const int id = static_cast<int>(spec.id);
-    auto inFamily = [id](Control first, Control last) {
-        return id >= static_cast<int>(first) && id <= static_cast<int>(last);
-    };
+    auto inFamily = [&spec](Control first, Control last) { return InFamily(spec.id, first, last); };
     if (inFamily(Control::Menu1, Control::Menu7)) {
         const int m = id - static_cast<int>(Control::Menu1) + 1;
         auto* label = static_cast<CaptionLabel*>(w);

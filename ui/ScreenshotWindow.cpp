@@ -5,6 +5,7 @@
 #include "LazyPictureBox.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QTimer>
 
 namespace disc {
@@ -50,6 +51,11 @@ void ScreenshotWindow::resizeEvent(QResizeEvent* event) {
 void ScreenshotWindow::KeepPictureSize() {
     if (size() != clientSize_)
         resize(clientSize_);
+}
+
+void ScreenshotWindow::keyPressEvent(QKeyEvent* event) {
+    // Only the window's own close commands close it; Escape is just a key here.
+    event->accept();
 }
 
 bool ScreenshotWindow::event(QEvent* event) {

@@ -6,6 +6,7 @@
 #include "SkinScrollBar.h"
 #include "UiDisc.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
@@ -198,6 +199,35 @@ TEST_F(MainWindowTest, AQuitWhileTheScreenshotIsOpenClosesItFirst) {
     });
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_EQ(w.openScreenshot(), nullptr);
+}
+
+} // namespace
+} // namespace disc::test
+
+namespace disc::test {
+namespace {
+
+TEST_F(MainWindowTest, ControlsHaveAccessibleRolesAndNames) {
+    MainWindow& w = Show();
+    struct Case {
+        QWidget* widget;
+        QAccessible::Role role;
+        QString name;
+    } cases[] = {
+        {w.control(MenuControl(1)), QAccessible::MenuItem, Text("Java")},
+        {w.control(SubItemControl(2)), QAccessible::PageTab, Text("Приложения")},
+        {w.control(SlotControl(1)), QAccessible::ListItem, Text("Игра 01")},
+        {w.roleWidget(layout::Role::Image5), QAccessible::Button, Text("Close")},
+        {w.roleWidget(layout::Role::Image4), QAccessible::Button, Text("Minimise")},
+        {w.roleWidget(layout::Role::ImageLink), QAccessible::Button, Text("Publisher's web site")},
+        {w.imageShot(), QAccessible::Graphic, Text("Preview picture")},
+    };
+    for (const auto& c : cases) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c.widget);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->role(), c.role) << c.name.toStdString();
+        EXPECT_EQ(a->text(QAccessible::Name), c.name);
+    }
 }
 
 } // namespace

@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# Starts the browser on the sample disc under Xvfb and openbox, with a recording xdg-open
+# first on PATH, and drives it like a user: Enter, a main menu press, a click on the preview,
+# closing the Screenshot window and then the close area.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+autorun=${AUTORUN:-$root/build/ui/autorun}
+work=$(mktemp -d)
+log=$work/opened.log
+: >"$log"
+
+# The opener records its arguments instead of opening anything.
+mkdir -p "$work/bin"
+cat >"$work/bin/xdg-open" <<'SH'
+#!/bin/sh
+printf '%s|%s\n' "$#" "$1" >>"$OPENED_LOG"
+SH
+chmod +x "$work/bin/xdg-open"
+
+display=:$((200 + RANDOM % 100))
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+app=
+wm=
+cleanup() {
+    [ -n "$app" ] && kill "$app" 2>/dev/null || true
+    [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
+    kill "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+openbox --sm-disable >/dev/null 2>&1 &
+wm=$!
+sleep 1
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Waits until the log has $1 lines; prints the last one.
+wait_opened() {
+    for _ in $(seq 50); do
+        [ "$(wc -l <"$log")" -ge "$1" ] && { tail -n 1 "$log"; return; }
+        sleep 0.1
+    done
+    fail "nothing was opened (expected $1 requests)"
+}
+
+wait_window() {
+    for _ in $(seq 100); do
+        local id
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+        [ -n "$id" ] && { echo "$id"; return; }
+        sleep 0.1
+    done
+    fail "window $1 did not appear"
+}
+
+cd "$root/sample-disc"
+OPENED_LOG=$log PATH="$work/bin:$PATH" "$autorun" &
+app=$!
+main=$(wait_window '^autorun$')
+sleep 1
+
+# Screen coordinates of the content panel: the window's client area starts one pixel inside.
+read -r wx wy < <(xdotool getwindowgeometry "$main" | awk '/Position/ {split($2, p, ","); print p[1], p[2]}')
+px=$((wx + 1))
+py=$((wy + 1 + 112))
+uri_root="file://$root/sample-disc"
+
+# 1. Enter opens item 1 of section 1.
+xdotool key --window "$main" Return
+line=$(wait_opened 1)
+[ "$line" = "1|$uri_root/Data/Java/Data/AirCombat1942" ] ||
+    fail "Enter opened '$line'"
+
+# 2. Pressing main menu entry 2, then Enter, opens item 1 of section 4.
+xdotool mousemove $((px + 40)) $((py + 47 + 32 + 8)) click 1
+sleep 0.3
+xdotool key --window "$main" Return
+line=$(wait_opened 2)
+[ "$line" = "1|$uri_root/Data/MIDI/classical%20midis/Bach_Toccata" ] ||
+    fail "menu 2 + Enter opened '$line'"
+
+# 3. Back to menu 1, Down to item 2; a click on its preview opens the Screenshot window at
+#    (0, 0), the size of the enlarged picture (640 x 480).
+xdotool mousemove $((px + 40)) $((py + 47 + 8)) click 1
+sleep 0.3
+xdotool key --window "$main" Down
+sleep 0.3
+xdotool mousemove $((px + 494 + 146)) $((py + 45 + 108)) click 1
+shot=$(wait_window '^Screenshot$')
+sleep 0.5
+read -r sw sh < <(xdotool getwindowgeometry "$shot" | awk '/Geometry/ {split($2, s, "x"); print s[1], s[2]}')
+[ "${sw}x$sh" = "640x480" ] || fail "Screenshot window is ${sw}x$sh"
+frame_x=$(xwininfo -id "$shot" | awk '/Absolute upper-left X/ {print $4}')
+frame_y=$(xwininfo -id "$shot" | awk '/Absolute upper-left Y/ {print $4}')
+border=$(xwininfo -id "$shot" | awk '/Relative upper-left X/ {print $4}')
+title=$(xwininfo -id "$shot" | awk '/Relative upper-left Y/ {print $4}')
+[ $((frame_x - border)) -eq 0 ] && [ $((frame_y - title)) -eq 0 ] ||
+    fail "Screenshot frame at ($((frame_x - border)), $((frame_y - title)))"
+
+# 4. Close the Screenshot window the way a user does, then click the close area.
+wmctrl -i -c "$shot"
+for _ in $(seq 50); do xdotool search --onlyvisible --name '^Screenshot$' >/dev/null 2>&1 || break; sleep 0.1; done
+sleep 0.3
+xdotool mousemove $((wx + 1 + 748 + 27 + 7)) $((wy + 1 + 11 + 6)) click 1
+for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+status=0
+wait "$app" || status=$?
+app=
+[ "$status" -eq 0 ] || fail "exit status $status"
+[ "$(wc -l <"$log")" -eq 2 ] || fail "unexpected opens: $(cat "$log")"
+echo "browse, open, Screenshot window and close: all as expected"
