@@ -232,3 +232,39 @@ TEST_F(MainWindowTest, ControlsHaveAccessibleRolesAndNames) {
 
 } // namespace
 } // namespace disc::test
+
+namespace disc::test {
+namespace {
+
+TEST_F(MainWindowTest, PreviewShowsTheHandOnlyOverAnEnlargedPicture) {
+    MainWindow& w = Show();
+    QTest::mouseMove(w.imageShot(), QPoint(100, 100));
+    EXPECT_EQ(w.imageShot()->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(w.browser().State().ShotFileName, ".\\Data\\Java\\Data\\Game01\\foto.jpg");
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Down); // item 3: a preview, no enlarged picture
+    ASSERT_TRUE(w.imageShot()->isVisibleTo(&w));
+    QTest::mouseMove(w.imageShot(), QPoint(120, 90));
+    EXPECT_EQ(w.imageShot()->cursor().shape(), Qt::ArrowCursor);
+    QTest::mouseClick(w.imageShot(), Qt::LeftButton);
+    EXPECT_EQ(w.openScreenshot(), nullptr);
+    EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(MainWindowTest, OnlyTheHeaderStripDragsTheWindow) {
+    MainWindow& w = Show();
+    const QPoint start = w.pos();
+    // The content area and the corner piece take the press themselves.
+    QTest::mousePress(w.roleWidget(layout::Role::Image2), Qt::LeftButton, {}, QPoint(400, 300));
+    QTest::mouseMove(w.roleWidget(layout::Role::Image2), QPoint(450, 330));
+    QTest::mouseRelease(w.roleWidget(layout::Role::Image2), Qt::LeftButton, {}, QPoint(450, 330));
+    EXPECT_EQ(w.pos(), start);
+    // The header strip moves it.
+    QTest::mousePress(&w, Qt::LeftButton, {}, QPoint(400, 60));
+    QTest::mouseMove(&w, QPoint(430, 80));
+    QTest::mouseRelease(&w, Qt::LeftButton, {}, QPoint(430, 80));
+    EXPECT_EQ(w.pos(), start + QPoint(30, 20));
+}
+
+} // namespace
+} // namespace disc::test

@@ -1,0 +1,78 @@
+// Start-up probe: measures nothing itself, but ends the process as soon as the first frame
+// is painted, so a script can time process start to first frame and read the peak memory.
+//   startup_probe program   the browser's main window in the current folder (a disc), ended
+//                           after its first frame with section 1 shown and its first preview
+//                           decoded and drawn;
+//   startup_probe bare      a frameless 800 x 600 window doing nothing, ended after its first
+//                           frame.
+// Prints the peak resident memory in KiB.
+#include "AppTitle.h"
+#include "DesktopOpener.h"
+#include "LazyPictureBox.h"
+#include "MainWindow.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <sys/resource.h>
+
+namespace {
+
+// Quits after the first paint of `target` that `ready` accepts.
+class FirstFrame : public QObject {
+public:
+    FirstFrame(QWidget* target, std::function<bool()> ready)
+        : target_(target), ready_(std::move(ready)) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched == target_ && !done_ && ready_()) {
+            done_ = true;
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return false;
+    }
+
+private:
+    QWidget* target_;
+    std::function<bool()> ready_;
+    bool done_ = false;
+};
+
+void PrintPeakMemory() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("peak_rss_kib %ld\n", usage.ru_maxrss);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const bool bare = argc > 1 && std::strcmp(argv[1], "bare") == 0;
+    QApplication app(argc, argv);
+    if (bare) {
+        QWidget window(nullptr, Qt::Window | Qt::FramelessWindowHint);
+        window.setFixedSize(800, 600);
+        FirstFrame frame(&window, [] { return true; });
+        window.show();
+        app.exec();
+        PrintPeakMemory();
+        return 0;
+    }
+    QApplication::setApplicationName(QStringLiteral("autorun"));
+    const std::filesystem::path disc = std::filesystem::current_path();
+    disc::DesktopOpener opener(disc);
+    disc::MainWindow window(disc, opener);
+    // The preview paints (and decodes) inside the window's frame; the frame is done when the
+    // preview box has painted once after start-up.
+    FirstFrame frame(window.imageShot(), [&window] { return window.startupDone(); });
+    window.show();
+    window.activateWindow();
+    app.exec();
+    PrintPeakMemory();
+    return 0;
+}
