@@ -1,5 +1,7 @@
 #include "DiscLayout.h"
 
+#include "SectionTable.h"
+
 #include <algorithm>
 #include <array>
 #include <stdexcept>
@@ -8,38 +10,30 @@ namespace disc::sample {
 
 namespace {
 
-constexpr std::string_view kJava = ".\\Data\\Java\\Data\\";
-constexpr std::string_view kData = ".\\Data\\";
-constexpr std::string_view kClassical = ".\\Data\\MIDI\\classical midis\\";
-constexpr std::string_view kFolk = ".\\Data\\MIDI\\Folk MIDI\\";
-constexpr std::string_view kSoft = ".\\Data\\Soft\\";
-constexpr std::string_view kManual = ".\\Data\\Manual\\";
+// What each section holds; its folders come from the browser's own section table.
+struct SectionShelf {
+    char code;
+    Shelf shelf;
+};
 
-constexpr std::string_view kPic1 = "\\pic1.jpg";
-constexpr std::string_view kResize = "\\Resize of foto.jpg";
-constexpr std::string_view kFoto = "\\foto.jpg";
-
-constexpr std::array<SectionFolders, 19> kFolders{{
-    {'1', kJava, kPic1, kJava, Shelf::Java},      {'2', kJava, kPic1, kJava, Shelf::Java},
-    {'3', kData, kResize, kData, Shelf::Article}, {'4', kClassical, kFoto, kData, Shelf::Midi},
-    {'5', kFolk, kFoto, kData, Shelf::Midi},      {'6', kSoft, kResize, kSoft, Shelf::Soft},
-    {'7', kData, kResize, kData, Shelf::Article}, {'8', kSoft, kResize, kSoft, Shelf::Soft},
-    {'9', kData, kResize, kData, Shelf::Article}, {'A', kSoft, kResize, kSoft, Shelf::Soft},
-    {'B', kData, kResize, kData, Shelf::Article}, {'C', kManual, kResize, kData, Shelf::Manual},
-    {'D', kData, kResize, kData, Shelf::Article}, {'E', kSoft, kResize, kSoft, Shelf::Soft},
-    {'F', kData, kResize, kData, Shelf::Article}, {'G', kSoft, kResize, kSoft, Shelf::Soft},
-    {'H', kSoft, kResize, kSoft, Shelf::Soft},    {'I', kData, kResize, kData, Shelf::Article},
-    {'K', kSoft, kResize, kSoft, Shelf::Soft},
+constexpr std::array<SectionShelf, kSectionCount> kShelves{{
+    {'1', Shelf::Java},    {'2', Shelf::Java},    {'3', Shelf::Article}, {'4', Shelf::Midi},
+    {'5', Shelf::Midi},    {'6', Shelf::Soft},    {'7', Shelf::Article}, {'8', Shelf::Soft},
+    {'9', Shelf::Article}, {'A', Shelf::Soft},    {'B', Shelf::Article}, {'C', Shelf::Manual},
+    {'D', Shelf::Article}, {'E', Shelf::Soft},    {'F', Shelf::Article}, {'G', Shelf::Soft},
+    {'H', Shelf::Soft},    {'I', Shelf::Article}, {'K', Shelf::Soft},
 }};
 
 } // namespace
 
-const SectionFolders& FoldersFor(char code) {
-    for (const auto& row : kFolders) {
-        if (row.code == code)
-            return row;
-    }
-    throw std::invalid_argument(std::string("unknown section code ") + code);
+SectionFolders FoldersFor(char code) {
+    const auto section = SectionForCode(std::string_view(&code, 1));
+    if (!section)
+        throw std::invalid_argument(std::string("unknown section code ") + code);
+    const SectionInfo& row = SectionRow(*section);
+    const auto shelf = std::find_if(kShelves.begin(), kShelves.end(),
+                                    [code](const SectionShelf& s) { return s.code == code; });
+    return {code, row.contentPrefix, row.previewFileName, row.enlargedPrefix, shelf->shelf};
 }
 
 std::string_view LastName(std::string_view windowsPath) {

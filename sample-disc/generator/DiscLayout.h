@@ -19,7 +19,7 @@ struct SectionFolders {
 };
 
 // The row for a section code. Throws std::invalid_argument for an unknown code.
-const SectionFolders& FoldersFor(char code);
+SectionFolders FoldersFor(char code);
 
 // True when the last name of a Windows-style fragment has an extension, i.e. it names a file.
 bool NamesFile(std::string_view windowsFragment);

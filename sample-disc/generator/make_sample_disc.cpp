@@ -211,7 +211,7 @@ void WriteFolderContent(const fs::path& folder, const DiscItem& item, Shelf shel
 }
 
 void WriteItem(const fs::path& root, const DiscItem& item, size_t pictureIndex) {
-    const SectionFolders& folders = FoldersFor(item.code);
+    const SectionFolders folders = FoldersFor(item.code);
     const std::string onDisk(item.folderOnDisk.empty() ? item.fragment : item.folderOnDisk);
     if (AsciiLower(onDisk) != AsciiLower(item.fragment))
         throw std::invalid_argument("a folder on disk must differ from its fragment in case only");

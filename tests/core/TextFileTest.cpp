@@ -2,6 +2,7 @@
 #include "IoError.h"
 #include "TestDisc.h"
 
+#include <cerrno>
 #include <gtest/gtest.h>
 
 namespace disc {
@@ -89,6 +90,30 @@ TEST(ReadFileBytes, RefusesAFifoWithoutBlocking) {
     } catch (const InOutError& e) {
         EXPECT_EQ(e.code(), 5);
     }
+}
+
+} // namespace
+} // namespace disc
+
+namespace disc {
+namespace {
+
+TEST(IoCodeFromErrno, MapsLinuxErrorsToFileErrorCodes) {
+    test::TempDir disc;
+    disc.Write("DB/x.mob", "");
+    const auto inDb = disc.path() / "DB/missing.mob";
+    const auto noFolder = disc.path() / "NoDB/missing.mob";
+    struct Case {
+        int err;
+        std::filesystem::path file;
+        int code;
+    } cases[] = {
+        {ENOENT, inDb, 2}, {ENOENT, noFolder, 3}, {ENOTDIR, inDb, 3}, {EACCES, inDb, 5},
+        {EPERM, inDb, 5},  {EISDIR, inDb, 5},     {EMFILE, inDb, 4},  {ENFILE, inDb, 4},
+        {EIO, inDb, 30},   {EOVERFLOW, inDb, 30},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IoCodeFromErrno(c.err, c.file), c.code) << c.err;
 }
 
 } // namespace
