@@ -1,11 +1,10 @@
 #include "Artwork.h"
 
-#include "ArtworkPainting.h"
-#include "ArtworkPalette.h"
+#include "PaintedArtwork.h"
+#include "PrerenderedArtwork.h"
 
 #include <QCoreApplication>
 #include <QImage>
-#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
@@ -49,11 +48,11 @@ void releaseCaches() {
 }
 
 const QPixmap& cached(std::map<int, QPixmap>& cache, int key,
-                      const std::function<QPixmap(qreal)>& make) {
+                      const std::function<QPixmap(int)>& make) {
     auto found = cache.find(key);
     if (found != cache.end())
         return found->second;
-    QPixmap made = make(ratioOf(key));
+    QPixmap made = make(key);
     if (made.isNull()) {
         static const QPixmap none;
         return none;
@@ -66,38 +65,22 @@ const QPixmap& cached(std::map<int, QPixmap>& cache, int key,
     return cache.emplace(key, std::move(made)).first->second;
 }
 
-QSize physicalSize(QSize logical, qreal dpr) {
-    return {int(std::lround(logical.width() * dpr)), int(std::lround(logical.height() * dpr))};
-}
-
-QPixmap painted(QSize logical, qreal dpr, const std::function<void(QPainter&)>& paint) {
-    QImage image(physicalSize(logical, dpr), QImage::Format_ARGB32_Premultiplied);
+// The picture as the build painted it when it did so at this ratio, else painted now.
+QPixmap made(detail::Picture picture, int key) {
+    QImage image = detail::prerenderedPicture(picture, key);
+    if (image.isNull())
+        image = detail::paintPicture(picture, ratioOf(key));
     if (image.isNull())
         return {};
-    image.setDevicePixelRatio(dpr);
-    image.fill(palette::kBody);
-    {
-        QPainter painter(&image);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                               QPainter::SmoothPixmapTransform);
-        paint(painter);
-    }
-    // Every picture is opaque; without an alpha channel it blits faster.
-    QPixmap pixmap = QPixmap::fromImage(image.convertToFormat(QImage::Format_RGB32));
-    pixmap.setDevicePixelRatio(dpr);
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
+    pixmap.setDevicePixelRatio(ratioOf(key));
     return pixmap;
 }
 
-// The physical pixels of `source` under the logical rectangle `logical`. At fractional
-// ratios the rectangle is rounded and kept inside the source.
 QPixmap cropped(const QPixmap& source, QRect logical, qreal dpr) {
     if (source.isNull())
         return {};
-    QRect physical(QPoint(int(std::lround(logical.x() * dpr)), int(std::lround(logical.y() * dpr))),
-                   physicalSize(logical.size(), dpr));
-    physical.moveLeft(std::min(physical.left(), source.width() - physical.width()));
-    physical.moveTop(std::min(physical.top(), source.height() - physical.height()));
-    QPixmap pixmap = source.copy(physical);
+    QPixmap pixmap = source.copy(PhysicalRect(source, logical));
     pixmap.setDevicePixelRatio(dpr);
     return pixmap;
 }
@@ -106,34 +89,33 @@ QPixmap cropped(const QPixmap& source, QRect logical, qreal dpr) {
 
 QPixmap Background(qreal dpr) {
     return cached(caches().background, ratioKey(dpr),
-                  [](qreal ratio) { return painted(kWindowSize, ratio, detail::paintBackground); });
+                  [](int key) { return made(detail::Picture::Background, key); });
 }
 
 QPixmap ContentBackground(qreal dpr) {
-    return cached(caches().contentBackground, ratioKey(dpr), [](qreal ratio) {
-        return cropped(Background(ratio), kContentBackgroundRect, ratio);
+    return cached(caches().contentBackground, ratioKey(dpr), [](int key) {
+        return cropped(Background(ratioOf(key)), kContentBackgroundRect, ratioOf(key));
     });
 }
 
 QPixmap Corner(qreal dpr) {
-    return cached(caches().corner, ratioKey(dpr),
-                  [](qreal ratio) { return cropped(Background(ratio), kCornerRect, ratio); });
+    return cached(caches().corner, ratioKey(dpr), [](int key) {
+        return cropped(Background(ratioOf(key)), kCornerRect, ratioOf(key));
+    });
 }
 
 QPixmap MenuPlate(qreal dpr) {
-    return cached(caches().menuPlate, ratioKey(dpr), [](qreal ratio) {
-        return painted(kMenuPlateSize, ratio,
-                       [](QPainter& painter) { detail::paintMenuPlate(painter, false); });
-    });
+    return cached(caches().menuPlate, ratioKey(dpr),
+                  [](int key) { return made(detail::Picture::MenuPlate, key); });
 }
 
 QPixmap HoverMarker(qreal dpr) {
-    return cached(caches().hoverMarker, ratioKey(dpr), [](qreal ratio) {
-        const QPixmap litPlate = painted(kMenuPlateSize, ratio, [](QPainter& painter) {
-            detail::paintMenuPlate(painter, true);
-        });
-        return cropped(litPlate, QRect(QPoint(0, 0), kHoverMarkerSize), ratio);
-    });
+    return cached(caches().hoverMarker, ratioKey(dpr),
+                  [](int key) { return made(detail::Picture::HoverMarker, key); });
+}
+
+QRect PhysicalRect(const QPixmap& picture, const QRect& logical) {
+    return detail::physicalRect(picture.size(), logical, picture.devicePixelRatio());
 }
 
 } // namespace disc::artwork

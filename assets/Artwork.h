@@ -5,10 +5,12 @@
 #include <QSize>
 
 // The main window's artwork, painted by code so it stays crisp at any device pixel ratio.
-// Each picture is painted once per pixel ratio and then served from a cache; call from the
-// GUI thread only, after the QGuiApplication exists. Ratios are rounded to 1/100 and kept
-// within [kMinPixelRatio, kMaxPixelRatio]; a non-finite or non-positive ratio counts as 1.
-// Physical sizes are logical sizes times the ratio, rounded to whole pixels.
+// At ratios 1 and 2 the pictures come ready-painted from the build (PrerenderedArtwork.h),
+// identical to what painting gives; other ratios are painted on first use. Each picture is
+// made once per pixel ratio and then served from a cache; call from the GUI thread only, after
+// the QGuiApplication exists. Ratios are rounded to 1/100 and kept within
+// [kMinPixelRatio, kMaxPixelRatio]; a non-finite or non-positive ratio counts as 1. Physical
+// sizes are logical sizes times the ratio, rounded to whole pixels.
 namespace disc::artwork {
 
 inline constexpr qreal kMinPixelRatio = 0.5;
@@ -37,5 +39,10 @@ QPixmap MenuPlate(qreal dpr = 1);
 QPixmap HoverMarker(qreal dpr = 1);
 // Background's top-right corner (kCornerRect) with the minimise and close glyphs.
 QPixmap Corner(qreal dpr = 1);
+
+// The physical pixels of `picture` under the logical rectangle `logical`: rounded at
+// fractional ratios and kept inside the picture. ContentBackground and Corner are these pixels
+// of Background, so a window can draw them from Background without holding copies.
+QRect PhysicalRect(const QPixmap& picture, const QRect& logical);
 
 } // namespace disc::artwork

@@ -1,9 +1,8 @@
 #include "Cp1251.h"
 
+#include "Cp1251Table.h"
+
 #include <array>
-#include <memory>
-#include <stdexcept>
-#include <unicode/ucnv.h>
 #include <unicode/ustring.h>
 #include <unicode/utf8.h>
 
@@ -11,27 +10,8 @@ namespace disc {
 
 namespace {
 
-using CodePageTable = std::array<char16_t, 256>;
-
-// Asks ICU once for the code page's 256 characters; every later conversion is a table look-up.
-const CodePageTable& Table() {
-    static const CodePageTable table = [] {
-        UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<UConverter, decltype(&ucnv_close)> conv(ucnv_open("windows-1251", &status),
-                                                                &ucnv_close);
-        if (U_FAILURE(status))
-            throw std::runtime_error("The windows-1251 converter is not available");
-        CodePageTable t{};
-        for (int b = 0; b < 256; ++b) {
-            const char byte = static_cast<char>(b);
-            UChar out[4] = {};
-            status = U_ZERO_ERROR;
-            const int32_t n = ucnv_toUChars(conv.get(), out, 4, &byte, 1, &status);
-            t[b] = (U_SUCCESS(status) && n == 1) ? out[0] : u'\uFFFD';
-        }
-        return t;
-    }();
-    return table;
+const std::array<char16_t, 256>& Table() {
+    return kCp1251Table;
 }
 
 void AppendUtf8(std::string& out, char32_t c) {

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 
-struct UCollator;
-
 namespace disc {
+
+namespace wordsort {
+struct Table;
+}
 
 // The catalogue's order: a case-insensitive linguistic "word sort" of Windows-1251 text.
 //  - case is ignored, accents count;
@@ -14,12 +15,12 @@ namespace disc {
 //    the order  space ! " # $ % & ( ) * , . / : ; ? @ [ \ ] ^ _ ` { | } ~ + < = >;
 //  - hyphens and apostrophes only break ties between otherwise equal texts.
 // Texts compare by their sort keys: equal keys mean equal texts under the order.
+//
+// The order is ICU's collation of the rules in WordSortRules.h, taken into a table at build
+// time (WordSortTable.h), so sorting needs neither ICU's collation code nor its data.
 class WordSort {
   public:
     WordSort();
-    ~WordSort();
-    WordSort(const WordSort&) = delete;
-    WordSort& operator=(const WordSort&) = delete;
 
     // A byte string whose byte order is the text's place in the order.
     std::string SortKey(std::string_view cp1251Text) const;
@@ -28,10 +29,7 @@ class WordSort {
     int Compare(std::string_view a, std::string_view b) const;
 
   private:
-    struct CollatorDeleter {
-        void operator()(UCollator* c) const;
-    };
-    std::unique_ptr<UCollator, CollatorDeleter> collator_;
+    const wordsort::Table& table_;
 };
 
 } // namespace disc

@@ -1,18 +1,24 @@
 #include "ArtPicture.h"
 
+#include "Artwork.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace disc {
 
-ArtPicture::ArtPicture(Painter painter, QWidget* parent)
-    : QWidget(parent), painter_(std::move(painter)) {
+ArtPicture::ArtPicture(Painter painter, const QRect& source, QWidget* parent)
+    : QWidget(parent), painter_(std::move(painter)), source_(source) {
     setMouseTracking(true);
 }
 
 void ArtPicture::paintEvent(QPaintEvent*) {
+    const QPixmap picture = painter_(devicePixelRatioF());
     QPainter p(this);
-    p.drawPixmap(0, 0, painter_(devicePixelRatioF()));
+    if (source_.isNull())
+        p.drawPixmap(0, 0, picture);
+    else
+        p.drawPixmap(QPointF(0, 0), picture, QRectF(artwork::PhysicalRect(picture, source_)));
 }
 
 void ArtPicture::mouseMoveEvent(QMouseEvent* event) {

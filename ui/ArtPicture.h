@@ -1,18 +1,22 @@
 #pragma once
 
 #include <QPixmap>
+#include <QRect>
 #include <QWidget>
 #include <functional>
 
 namespace disc {
 
 // A picture control showing a piece of the window's artwork, painted for the screen's pixel
-// ratio. Takes the mouse like any control; reports pointer movement when asked to.
+// ratio: the whole picture, or the part of it under `source` (logical pixels), so pieces of
+// one picture need no copies of their own. Takes the mouse like any control; reports pointer
+// movement when asked to.
 class ArtPicture : public QWidget {
     Q_OBJECT
   public:
     using Painter = std::function<QPixmap(qreal)>;
-    ArtPicture(Painter painter, QWidget* parent);
+    // A null `source` shows the whole picture.
+    ArtPicture(Painter painter, const QRect& source, QWidget* parent);
 
   signals:
     void mouseMoved();
@@ -24,6 +28,7 @@ class ArtPicture : public QWidget {
 
   private:
     Painter painter_;
+    QRect source_; // null for the whole picture
 };
 
 // A borderless panel: holds controls, takes the clicks on its own area, passes the wheel on.

@@ -2,10 +2,15 @@
 
 #include "Cp1251.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <algorithm>
+#include <utility>
 
 namespace disc {
 
@@ -44,13 +49,69 @@ DrawnText StripMnemonics(const QString& caption) {
     return drawn;
 }
 
-int Advance(const QFontMetrics& metrics, const QString& text, int start, int length) {
-    return metrics.horizontalAdvance(text.mid(start, length));
+// Advances already measured, shared by all labels: the window's labels use a few fonts, many
+// share a caption, and a label measures its text again on every re-measure and paint, while
+// shaping the text is what a measurement costs. Only pixel-sized fonts are kept, as their
+// advances do not depend on the screen. Emptied when the font database changes, and with the
+// application, which the fonts must not outlive.
+class AdvanceCache {
+  public:
+    static AdvanceCache& instance() {
+        static AdvanceCache cache;
+        return cache;
+    }
+
+    int advance(const QFont& font, const QFontMetrics& metrics, const QString& text) {
+        if (font.pixelSize() <= 0)
+            return metrics.horizontalAdvance(text);
+        watchApplication();
+        std::pair<QFont, QString> key(font, text);
+        const auto found = m_advances.constFind(key);
+        if (found != m_advances.cend())
+            return *found;
+        const int measured = metrics.horizontalAdvance(text);
+        if (m_advances.size() >= kCapacity)
+            m_advances.clear();
+        m_advances.insert(std::move(key), measured);
+        return measured;
+    }
+
+  private:
+    static constexpr qsizetype kCapacity = 1024;
+
+    void watchApplication() {
+        if (m_watched == QCoreApplication::instance())
+            return;
+        m_watched = QCoreApplication::instance();
+        QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp,
+                         [] { instance().m_advances.clear(); });
+        qAddPostRoutine([] { instance().m_advances.clear(); });
+    }
+
+    QHash<std::pair<QFont, QString>, int> m_advances;
+    QPointer<QCoreApplication> m_watched; // the application the cache is emptied with
+};
+
+int Advance(const QFont& font, const QFontMetrics& metrics, const QString& text) {
+    return AdvanceCache::instance().advance(font, metrics, text);
+}
+
+int Advance(const QFont& font, const QFontMetrics& metrics, const QString& text, int start,
+            int length) {
+    return Advance(font, metrics, text.mid(start, length));
 }
 
 } // namespace
 
 CaptionLabel::CaptionLabel(QWidget* parent) : QWidget(parent), m_font(font()) {
+    init();
+}
+
+CaptionLabel::CaptionLabel(const QFont& font, QWidget* parent) : QWidget(parent), m_font(font) {
+    init();
+}
+
+void CaptionLabel::init() {
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true); // mouseMoved() also fires with no button held
     remeasure();
@@ -131,7 +192,7 @@ void CaptionLabel::remeasure() {
         int w = 0;
         int lines = 0;
         for (const QStringView line : QStringView(measured).split(u'\n')) {
-            w = std::max(w, metrics.horizontalAdvance(line.toString()));
+            w = std::max(w, Advance(m_font, metrics, line.toString()));
             ++lines;
         }
         if (m_maxWidth > 0) {
@@ -179,7 +240,7 @@ std::vector<CaptionLabel::Line> CaptionLabel::layoutLines(int wrapWidth) const {
                 while (wordEnd < paragraphEnd && text[wordEnd] != u' ') {
                     ++wordEnd;
                 }
-                if (Advance(metrics, text, pos, wordEnd - pos) > wrapWidth) {
+                if (Advance(m_font, metrics, text, pos, wordEnd - pos) > wrapWidth) {
                     break;
                 }
                 fitEnd = wordEnd;
@@ -197,7 +258,7 @@ std::vector<CaptionLabel::Line> CaptionLabel::layoutLines(int wrapWidth) const {
             // character, so the layout always advances).
             int cut = pos + 1;
             while (cut < paragraphEnd && text[cut] != u' ' &&
-                   Advance(metrics, text, pos, cut + 1 - pos) <= wrapWidth) {
+                   Advance(m_font, metrics, text, pos, cut + 1 - pos) <= wrapWidth) {
                 ++cut;
             }
             lines.push_back({pos, cut - pos});
@@ -241,7 +302,7 @@ void CaptionLabel::paintEvent(QPaintEvent*) {
             }
             marked += m_text[i];
         }
-        const int lineWidth = Advance(metrics, m_text, line.start, line.length);
+        const int lineWidth = Advance(m_font, metrics, m_text, line.start, line.length);
         int x = 0;
         if (m_alignment & Qt::AlignRight) {
             x = width() - lineWidth;

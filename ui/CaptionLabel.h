@@ -26,6 +26,8 @@ class CaptionLabel : public QWidget {
     };
 
     explicit CaptionLabel(QWidget* parent = nullptr);
+    // A label in `font` from the start, never measured in the widget's own font.
+    explicit CaptionLabel(const QFont& font, QWidget* parent = nullptr);
 
     void setCaptionBytes(const std::string& cp1251);
     void setCaption(const QString& caption);
@@ -74,6 +76,7 @@ class CaptionLabel : public QWidget {
         int length = 0;
     };
 
+    void init();
     void remeasure();
     std::vector<Line> layoutLines(int wrapWidth) const;
     bool wraps() const { return m_mode != SizeMode::AutoSize; }

@@ -1,25 +1,13 @@
 #include "Fonts.h"
 
-#include <QFontDatabase>
-
 namespace disc {
 
-namespace {
-
-const QString& Family() {
-    static const QString family = [] {
-        const QString preferred = QStringLiteral("Liberation Sans");
-        return QFontDatabase::hasFamily(preferred)
-                   ? preferred
-                   : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
-    }();
-    return family;
-}
-
-} // namespace
-
 QFont WindowFont(int pixelSize, bool bold, bool underline) {
-    QFont font(Family());
+    // Named directly: where Liberation Sans is missing, font matching falls back to another
+    // sans-serif face by itself. (Asking the font database whether the family exists first
+    // costs a full alias resolution at start-up.)
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     font.setUnderline(underline);

@@ -43,22 +43,30 @@ QColor ToColour(Rgb rgb) {
     return QColor::fromRgb(static_cast<QRgb>(rgb));
 }
 
-ArtPicture::Painter PainterFor(Art art) {
+// What an artwork control shows: a picture, or a part of one (logical pixels).
+struct ArtSource {
+    ArtPicture::Painter painter;
+    QRect part;
+};
+
+// The content background and the corner are drawn from the background itself, which keeps
+// one copy of the window's biggest picture instead of three.
+ArtSource ArtSourceFor(Art art) {
     switch (art) {
     case Art::Background:
-        return &artwork::Background;
+        return {&artwork::Background, {}};
     case Art::ContentBackground:
-        return &artwork::ContentBackground;
+        return {&artwork::Background, artwork::kContentBackgroundRect};
     case Art::MenuPlate:
-        return &artwork::MenuPlate;
+        return {&artwork::MenuPlate, {}};
     case Art::HoverMarker:
-        return &artwork::HoverMarker;
+        return {&artwork::HoverMarker, {}};
     case Art::Corner:
-        return &artwork::Corner;
+        return {&artwork::Background, artwork::kCornerRect};
     case Art::None:
         break;
     }
-    return [](qreal) { return QPixmap(); };
+    return {[](qreal) { return QPixmap(); }, {}};
 }
 
 struct KeyMapping {
@@ -188,7 +196,8 @@ QWidget* MainWindow::CreateControl(const ControlSpec& spec, QWidget* parent) {
     QWidget* w = nullptr;
     switch (spec.kind) {
     case Kind::Picture: {
-        auto* picture = new ArtPicture(PainterFor(spec.art), parent);
+        ArtSource source = ArtSourceFor(spec.art);
+        auto* picture = new ArtPicture(std::move(source.painter), source.part, parent);
         if (spec.role == Role::Image1 || spec.role == Role::Image3)
             picture->setAttribute(Qt::WA_TransparentForMouseEvents); // the header answers
         w = picture;
@@ -207,8 +216,8 @@ QWidget* MainWindow::CreateControl(const ControlSpec& spec, QWidget* parent) {
         break;
     }
     case Kind::Label: {
-        auto* label = new CaptionLabel(parent);
-        label->setCaptionFont(WindowFont(spec.font.pixelSize, spec.font.bold, spec.font.underline));
+        auto* label = new CaptionLabel(
+            WindowFont(spec.font.pixelSize, spec.font.bold, spec.font.underline), parent);
         label->setTextColor(ToColour(spec.colour));
         label->setMaximumCaptionWidth(spec.maxWidth);
         label->setMouseTracking(true);

@@ -21,17 +21,13 @@ ScreenshotWindow::ScreenshotWindow(std::filesystem::path file, QWidget* parent)
     image1_->setCenter(false);
     image1_->setGeometry(QRect(QPoint(0, 0), kDesignedPictureSize));
     setFixedSize(kDesignedPictureSize); // the client area always fits the picture
+    move(0, 0); // before the first showing, so the frame is placed there from the start
 }
 
 ScreenshotWindow::~ScreenshotWindow() = default;
 
 bool ScreenshotWindow::pictureLoaded() const {
     return image1_->hasPicture();
-}
-
-void ScreenshotWindow::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    move(0, 0);
 }
 
 void ScreenshotWindow::changeEvent(QEvent* event) {

@@ -24,7 +24,6 @@ class ScreenshotWindow : public QDialog {
 
   protected:
     bool event(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -80,8 +80,8 @@ TEST(Artwork, SecondCallReturnsTheCachedPixmap) {
     }
 }
 
-// The window paints the corner and the content area from their own pixmaps over the
-// background; any difference would show as a seam.
+// The corner piece and the content area show these parts of the background over it; any
+// difference would show as a seam.
 TEST(Artwork, CornerAndContentBackgroundAreCutFromTheBackground) {
     for (const int dpr : {1, 2}) {
         SCOPED_TRACE(testing::Message() << "ratio " << dpr);

@@ -98,12 +98,19 @@ shot=$(wait_window '^Screenshot$')
 sleep 0.5
 read -r sw sh < <(xdotool getwindowgeometry "$shot" | awk '/Geometry/ {split($2, s, "x"); print s[1], s[2]}')
 [ "${sw}x$sh" = "640x480" ] || fail "Screenshot window is ${sw}x$sh"
-frame_x=$(xwininfo -id "$shot" | awk '/Absolute upper-left X/ {print $4}')
-frame_y=$(xwininfo -id "$shot" | awk '/Absolute upper-left Y/ {print $4}')
-border=$(xwininfo -id "$shot" | awk '/Relative upper-left X/ {print $4}')
-title=$(xwininfo -id "$shot" | awk '/Relative upper-left Y/ {print $4}')
-[ $((frame_x - border)) -eq 0 ] && [ $((frame_y - title)) -eq 0 ] ||
-    fail "Screenshot frame at ($((frame_x - border)), $((frame_y - title)))"
+# The window manager may still be framing the window: give it a moment to settle.
+frame=
+for _ in $(seq 30); do
+    info=$(xwininfo -id "$shot")
+    ax=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+    ay=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+    rx=$(awk '/Relative upper-left X/ {print $4}' <<<"$info")
+    ry=$(awk '/Relative upper-left Y/ {print $4}' <<<"$info")
+    frame="$((ax - rx)),$((ay - ry))"
+    [ "$frame" = "0,0" ] && break
+    sleep 0.1
+done
+[ "$frame" = "0,0" ] || fail "Screenshot frame at ($frame)"
 
 # 4. Close the Screenshot window the way a user does, then click the close area.
 wmctrl -i -c "$shot"
