@@ -5,13 +5,18 @@
 //                           decoded and drawn;
 //   startup_probe bare      a frameless 800 x 600 window doing nothing, ended after its first
 //                           frame.
-// Prints the peak resident memory in KiB.
+// Prints the peak resident memory in KiB; with a further argument "--smaps", also the resident
+// memory of each mapping, largest first, to see where it goes.
 #include "AppTitle.h"
 #include "DesktopOpener.h"
 #include "LazyPictureBox.h"
 #include "MainWindow.h"
 
 #include <QApplication>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <string>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
@@ -43,6 +48,27 @@ private:
     bool done_ = false;
 };
 
+void PrintMappings() {
+    std::ifstream smaps("/proc/self/smaps");
+    std::map<std::string, long> residentKib;
+    std::string line, mapping;
+    while (std::getline(smaps, line)) {
+        if (line.rfind("Rss:", 0) == 0) {
+            residentKib[mapping] += std::stol(line.substr(4));
+        } else if (line.find(':') == std::string::npos || line.find('-') < line.find(':')) {
+            const size_t name = line.find_first_of("/[");
+            mapping = name == std::string::npos ? "[anonymous]" : line.substr(name);
+        }
+    }
+    std::multimap<long, std::string, std::greater<>> largest;
+    for (const auto& [name, kib] : residentKib)
+        largest.emplace(kib, name);
+    for (const auto& [kib, name] : largest) {
+        if (kib >= 100)
+            std::cout << kib << " KiB  " << name << "\n";
+    }
+}
+
 void PrintPeakMemory() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -53,6 +79,7 @@ void PrintPeakMemory() {
 
 int main(int argc, char* argv[]) {
     const bool bare = argc > 1 && std::strcmp(argv[1], "bare") == 0;
+    const bool mappings = argc > 2 && std::strcmp(argv[2], "--smaps") == 0;
     QApplication app(argc, argv);
     if (bare) {
         QWidget window(nullptr, Qt::Window | Qt::FramelessWindowHint);
@@ -60,6 +87,8 @@ int main(int argc, char* argv[]) {
         FirstFrame frame(&window, [] { return true; });
         window.show();
         app.exec();
+        if (mappings)
+            PrintMappings();
         PrintPeakMemory();
         return 0;
     }
@@ -73,6 +102,8 @@ int main(int argc, char* argv[]) {
     window.show();
     window.activateWindow();
     app.exec();
+    if (mappings)
+        PrintMappings();
     PrintPeakMemory();
     return 0;
 }
