@@ -13,6 +13,9 @@ enum class Picture { Background, MenuPlate, HoverMarker };
 inline constexpr Picture kPictures[] = {Picture::Background, Picture::MenuPlate,
                                         Picture::HoverMarker};
 
+// The picture's name, as the build's tables and messages spell it ("Background", ...).
+const char* pictureName(Picture picture);
+
 // `picture` painted at `dpr` (already rounded and kept in range) as an opaque RGB32 image
 // with that device pixel ratio; null when the image cannot be allocated.
 QImage paintPicture(Picture picture, qreal dpr);

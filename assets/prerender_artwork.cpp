@@ -29,18 +29,6 @@ struct Ratio {
 };
 constexpr Ratio kRatios[] = {{100, Coding::Raw}, {200, Coding::Runs}};
 
-const char* nameOf(Picture picture) {
-    switch (picture) {
-    case Picture::Background:
-        return "Background";
-    case Picture::MenuPlate:
-        return "MenuPlate";
-    case Picture::HoverMarker:
-        return "HoverMarker";
-    }
-    return "Unknown";
-}
-
 struct Entry {
     QString array;
     Picture picture;
@@ -85,7 +73,7 @@ int main(int argc, char* argv[]) {
             const QImage image =
                 disc::artwork::detail::paintPicture(picture, ratio.percent / 100.0);
             if (image.isNull() || image.format() != QImage::Format_RGB32) {
-                std::fprintf(stderr, "%s at %d%% cannot be painted\n", nameOf(picture),
+                std::fprintf(stderr, "%s at %d%% cannot be painted\n", pictureName(picture),
                              ratio.percent);
                 return 1;
             }
@@ -93,12 +81,13 @@ int main(int argc, char* argv[]) {
             const std::vector<std::uint32_t> words =
                 raw ? rawWords(image) : disc::artwork::detail::encodeRuns(image);
             if (!raw && disc::artwork::detail::decodeRuns(words, image.size()) != image) {
-                std::fprintf(stderr, "%s at %d%% does not survive coding\n", nameOf(picture),
+                std::fprintf(stderr, "%s at %d%% does not survive coding\n", pictureName(picture),
                              ratio.percent);
                 return 1;
             }
-            const QString array =
-                QStringLiteral("k%1At%2").arg(QLatin1String(nameOf(picture))).arg(ratio.percent);
+            const QString array = QStringLiteral("k%1At%2")
+                                      .arg(QLatin1String(pictureName(picture)))
+                                      .arg(ratio.percent);
             out << "\nalignas(16) constexpr std::uint32_t " << array << "[] = {";
             for (std::size_t i = 0; i < words.size(); ++i) {
                 out << (i % 10 == 0 ? "\n    " : " ") << "0x"
@@ -112,7 +101,7 @@ int main(int argc, char* argv[]) {
            "std::span<const PrerenderedPicture> prerenderedPictures() {\n"
            "    static constexpr PrerenderedPicture kPictures[] = {\n";
     for (const Entry& entry : entries) {
-        out << "        {Picture::" << nameOf(entry.picture) << ", " << entry.ratio.percent
+        out << "        {Picture::" << pictureName(entry.picture) << ", " << entry.ratio.percent
             << ", QSize(" << entry.size.width() << ", " << entry.size.height() << "), "
             << (entry.ratio.coding == Coding::Raw ? "Coding::Raw" : "Coding::Runs") << ", "
             << entry.array << "},\n";

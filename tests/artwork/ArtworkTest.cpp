@@ -1,5 +1,6 @@
 #include "Artwork.h"
 #include "ArtworkPalette.h"
+#include "GuiEnvironment.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -14,25 +15,6 @@
 namespace {
 
 using namespace disc::artwork;
-
-// Pixmaps need a GUI application; one for the whole run.
-class GuiEnvironment : public ::testing::Environment {
-  public:
-    void SetUp() override {
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        app_ = std::make_unique<QGuiApplication>(argc_, argv_);
-    }
-    void TearDown() override { app_.reset(); }
-
-  private:
-    int argc_ = 1;
-    char name_[14] = "artwork_tests";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QGuiApplication> app_;
-};
-
-const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
 
 // Physical size of a logical size at `dpr`; fractional ratios round to whole pixels.
 QSize physical(QSize logical, qreal dpr) {

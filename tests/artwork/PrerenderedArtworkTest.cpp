@@ -2,6 +2,7 @@
 // must refuse a stream that does not describe its picture rather than read or write past it.
 #include "PrerenderedArtwork.h"
 #include "Artwork.h"
+#include "GuiEnvironment.h"
 #include "PaintedArtwork.h"
 #include "RunLengthImage.h"
 
@@ -19,41 +20,10 @@ namespace {
 using namespace disc::artwork;
 using namespace disc::artwork::detail;
 
-// Painting needs a GUI application; one for the whole run.
-class GuiEnvironment : public ::testing::Environment {
-  public:
-    void SetUp() override {
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        app_ = std::make_unique<QGuiApplication>(argc_, argv_);
-    }
-    void TearDown() override { app_.reset(); }
-
-  private:
-    int argc_ = 1;
-    char name_[20] = "prerendered_tests";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QGuiApplication> app_;
-};
-
-const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
-
-const char* nameOf(Picture picture) {
-    switch (picture) {
-    case Picture::Background:
-        return "Background";
-    case Picture::MenuPlate:
-        return "MenuPlate";
-    case Picture::HoverMarker:
-        return "HoverMarker";
-    }
-    return "?";
-}
-
 TEST(PrerenderedArtwork, IsWhatPaintingGives) {
     for (const Picture picture : kPictures) {
         for (const int percent : {100, 200}) {
-            SCOPED_TRACE(testing::Message() << nameOf(picture) << " at " << percent << "%");
+            SCOPED_TRACE(testing::Message() << pictureName(picture) << " at " << percent << "%");
             const QImage prerendered = prerenderedPicture(picture, percent);
             ASSERT_FALSE(prerendered.isNull());
             const QImage painted = paintPicture(picture, percent / 100.0);
