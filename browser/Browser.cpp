@@ -296,18 +296,22 @@ void Browser::ScrollBarReleased() {
     view_.FocusList();
 }
 
-bool Browser::ImageShotMouseMove() {
+// The enlarged picture follows the list's current row, not the selected slot; the file is
+// looked for every time (nothing is cached).
+bool Browser::UpdateShotFileName() {
     state_.ShotFileName =
         BuildEnlargedPath(state_.CurrentSection, ItemAt(list_.CurrentRow() + 1).PathFragment);
-    const bool exists = DiscFileExists(discRoot_, state_.ShotFileName);
+    return DiscFileExists(discRoot_, state_.ShotFileName);
+}
+
+bool Browser::ImageShotMouseMove() {
+    const bool exists = UpdateShotFileName();
     view_.SetHandCursor(Control::ImageShot, exists);
     return exists;
 }
 
 void Browser::ImageShotClick() {
-    state_.ShotFileName =
-        BuildEnlargedPath(state_.CurrentSection, ItemAt(list_.CurrentRow() + 1).PathFragment);
-    if (DiscFileExists(discRoot_, state_.ShotFileName))
+    if (UpdateShotFileName())
         view_.ShowScreenshot(state_.ShotFileName);
 }
 

@@ -77,6 +77,7 @@ class Browser : private ListWindowListener {
     void SelectSlot(int slot);
     void ShowSelectedItem();
     void OpenSelectedItem();
+    bool UpdateShotFileName();
     void UpdateScrollBar();
     const CatalogueItem& ItemAt(int k) const;
 

@@ -199,7 +199,8 @@ QWidget* MainWindow::CreateControl(const ControlSpec& spec, QWidget* parent) {
         ArtSource source = ArtSourceFor(spec.art);
         auto* picture = new ArtPicture(std::move(source.painter), source.part, parent);
         if (spec.role == Role::Image1 || spec.role == Role::Image3)
-            picture->setAttribute(Qt::WA_TransparentForMouseEvents); // the header answers
+            // Clicks reach what lies beneath: the header strip, or the corner panel.
+            picture->setAttribute(Qt::WA_TransparentForMouseEvents);
         w = picture;
         break;
     }
