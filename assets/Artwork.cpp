@@ -2,9 +2,11 @@
 
 #include "PaintedArtwork.h"
 #include "PrerenderedArtwork.h"
+#include "RunLengthImage.h"
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
@@ -26,11 +28,9 @@ qreal ratioOf(int key) {
 }
 
 struct Caches {
-    std::map<int, QPixmap> background;
-    std::map<int, QPixmap> contentBackground;
+    std::map<int, detail::RunLengthPicture> background;
     std::map<int, QPixmap> menuPlate;
     std::map<int, QPixmap> hoverMarker;
-    std::map<int, QPixmap> corner;
     bool releaseScheduled = false;
 
     void clear() { *this = Caches{}; }
@@ -47,6 +47,14 @@ void releaseCaches() {
     caches().clear();
 }
 
+void scheduleRelease() {
+    Caches& all = caches();
+    if (!all.releaseScheduled) {
+        qAddPostRoutine(releaseCaches);
+        all.releaseScheduled = true;
+    }
+}
+
 const QPixmap& cached(std::map<int, QPixmap>& cache, int key,
                       const std::function<QPixmap(int)>& make) {
     auto found = cache.find(key);
@@ -57,11 +65,7 @@ const QPixmap& cached(std::map<int, QPixmap>& cache, int key,
         static const QPixmap none;
         return none;
     }
-    Caches& all = caches();
-    if (!all.releaseScheduled) {
-        qAddPostRoutine(releaseCaches);
-        all.releaseScheduled = true;
-    }
+    scheduleRelease();
     return cache.emplace(key, std::move(made)).first->second;
 }
 
@@ -77,31 +81,63 @@ QPixmap made(detail::Picture picture, int key) {
     return pixmap;
 }
 
-QPixmap cropped(const QPixmap& source, QRect logical, qreal dpr) {
-    if (source.isNull())
-        return {};
-    QPixmap pixmap = source.copy(PhysicalRect(source, logical));
-    pixmap.setDevicePixelRatio(dpr);
-    return pixmap;
+// The background's coding at this ratio: the build's, used where it lies, or the painted
+// picture coded now (its pixels are let go once coded). Null when painting failed.
+const detail::RunLengthPicture& backgroundRuns(int key) {
+    auto& cache = caches().background;
+    auto found = cache.find(key);
+    if (found != cache.end())
+        return found->second;
+    detail::RunLengthPicture runs;
+    if (const auto* prerendered = detail::findPrerendered(detail::Picture::Background, key)) {
+        runs = detail::RunLengthPicture(prerendered->words, prerendered->size);
+    } else {
+        const QImage painted = detail::paintPicture(detail::Picture::Background, ratioOf(key));
+        if (!painted.isNull())
+            runs = detail::RunLengthPicture(detail::encodeRuns(painted), painted.size());
+    }
+    if (runs.isNull()) {
+        static const detail::RunLengthPicture none;
+        return none;
+    }
+    scheduleRelease();
+    return cache.emplace(key, std::move(runs)).first->second;
 }
+
+// Rows decoded per drawing call: enough to keep calls few, small enough that the band's
+// memory is a fraction of the picture's.
+constexpr int kBandRows = 48;
 
 } // namespace
 
-QPixmap Background(qreal dpr) {
-    return cached(caches().background, ratioKey(dpr),
-                  [](int key) { return made(detail::Picture::Background, key); });
+void DrawBackground(QPainter& painter, const QRect& part) {
+    const int key = ratioKey(painter.device() ? painter.device()->devicePixelRatio() : 1);
+    const detail::RunLengthPicture& runs = backgroundRuns(key);
+    const QRect physical =
+        detail::physicalRect(runs.size(), part, ratioOf(key)).intersected(QRect({}, runs.size()));
+    if (physical.isEmpty())
+        return;
+    QImage band(physical.width(), std::min(kBandRows, physical.height()), QImage::Format_RGB32);
+    if (band.isNull())
+        return;
+    band.setDevicePixelRatio(ratioOf(key));
+    for (int top = physical.top(); top <= physical.bottom(); top += band.height()) {
+        const int rows = std::min(band.height(), physical.bottom() + 1 - top);
+        for (int row = 0; row < rows; ++row) {
+            runs.decodeRow(top + row, physical.left(), physical.width(),
+                           reinterpret_cast<QRgb*>(band.scanLine(row)));
+        }
+        painter.drawImage(QPointF(0, (top - physical.top()) / ratioOf(key)), band,
+                          QRectF(0, 0, physical.width(), rows));
+    }
 }
 
-QPixmap ContentBackground(qreal dpr) {
-    return cached(caches().contentBackground, ratioKey(dpr), [](int key) {
-        return cropped(Background(ratioOf(key)), kContentBackgroundRect, ratioOf(key));
-    });
-}
-
-QPixmap Corner(qreal dpr) {
-    return cached(caches().corner, ratioKey(dpr), [](int key) {
-        return cropped(Background(ratioOf(key)), kCornerRect, ratioOf(key));
-    });
+QImage BackgroundImage(qreal dpr) {
+    const int key = ratioKey(dpr);
+    QImage image = backgroundRuns(key).toImage();
+    if (!image.isNull())
+        image.setDevicePixelRatio(ratioOf(key));
+    return image;
 }
 
 QPixmap MenuPlate(qreal dpr) {

@@ -62,59 +62,104 @@ std::vector<std::uint32_t> encodeRuns(const QImage& source) {
     return words;
 }
 
-QImage decodeRuns(std::span<const std::uint32_t> words, QSize size) {
-    if (size.isEmpty())
-        return {};
-    QImage image(size, QImage::Format_RGB32);
-    if (image.isNull())
-        return {};
-    const auto width = std::uint32_t(size.width());
-    const auto height = std::uint32_t(size.height());
-    const qsizetype stride = image.bytesPerLine();
-    uchar* const bits = image.bits();
+RunLengthPicture::RunLengthPicture(std::span<const std::uint32_t> words, QSize size)
+    : words_(words), size_(size) {
+    if (!index())
+        *this = RunLengthPicture();
+}
+
+RunLengthPicture::RunLengthPicture(std::vector<std::uint32_t> words, QSize size)
+    : owned_(std::move(words)), words_(owned_), size_(size) {
+    if (!index())
+        *this = RunLengthPicture();
+}
+
+// Walks the whole stream once, checking that it spells exactly size_ pixels, and notes where
+// each row starts, so that drawing can decode any row without reading those above it.
+bool RunLengthPicture::index() {
+    if (size_.isEmpty() || words_.size() > kCountMask)
+        return false;
+    const auto width = std::uint32_t(size_.width());
+    const auto height = std::uint32_t(size_.height());
+    std::vector<std::uint32_t> rows;
+    rows.reserve(height);
     std::size_t at = 0;
-    for (std::uint32_t y = 0; y < height;) {
-        if (at == words.size())
-            return {};
-        auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
-        if ((words[at] & kKindMask) == kRepeat) {
-            const std::uint32_t rows = words[at++] & kCountMask;
-            if (y == 0 || rows == 0 || rows > height - y)
-                return {};
-            for (std::uint32_t r = 0; r < rows; ++r, ++y)
-                std::memcpy(bits + y * stride, bits + (y - 1) * stride, width * sizeof(QRgb));
+    while (rows.size() < height) {
+        if (at == words_.size())
+            return false;
+        if ((words_[at] & kKindMask) == kRepeat) {
+            const std::uint32_t count = words_[at++] & kCountMask;
+            if (rows.empty() || count == 0 || count > height - rows.size())
+                return false;
+            rows.insert(rows.end(), count, rows.back());
             continue;
         }
+        rows.push_back(std::uint32_t(at));
         for (std::uint32_t x = 0; x < width;) {
-            if (at == words.size())
-                return {};
-            const std::uint32_t op = words[at++];
+            if (at == words_.size())
+                return false;
+            const std::uint32_t op = words_[at++];
             const std::uint32_t count = op & kCountMask;
             if (count == 0 || count > width - x)
-                return {};
-            const std::size_t left = words.size() - at;
+                return false;
+            const std::size_t left = words_.size() - at;
             switch (op & kKindMask) {
             case kLiteral:
                 if (left < count)
-                    return {};
-                std::copy_n(words.data() + at, count, row + x);
+                    return false;
                 at += count;
                 break;
             case kRun:
                 if (left < 1)
-                    return {};
-                std::fill_n(row + x, count, words[at++]);
+                    return false;
+                ++at;
                 break;
             default:
-                return {};
+                return false;
             }
             x += count;
         }
-        ++y;
     }
-    if (at != words.size())
+    if (at != words_.size())
+        return false;
+    rowOps_ = std::move(rows);
+    return true;
+}
+
+void RunLengthPicture::decodeRow(int y, int left, int width, QRgb* out) const {
+    const std::uint32_t* op = words_.data() + rowOps_[std::size_t(y)];
+    const int right = left + width;
+    for (int x = 0; x < right;) {
+        const int count = int(*op & kCountMask);
+        const bool run = (*op & kKindMask) == kRun;
+        ++op;
+        // The part of this operation's pixels that falls in [left, right).
+        const int from = std::max(x, left);
+        const int to = std::min(x + count, right);
+        if (from < to) {
+            if (run)
+                std::fill_n(out + (from - left), to - from, *op);
+            else
+                std::copy_n(op + (from - x), to - from, out + (from - left));
+        }
+        op += run ? 1 : count;
+        x += count;
+    }
+}
+
+QImage RunLengthPicture::toImage() const {
+    if (isNull())
         return {};
+    QImage image(size_, QImage::Format_RGB32);
+    if (image.isNull())
+        return {};
+    for (int y = 0; y < size_.height(); ++y)
+        decodeRow(y, 0, size_.width(), reinterpret_cast<QRgb*>(image.scanLine(y)));
     return image;
+}
+
+QImage decodeRuns(std::span<const std::uint32_t> words, QSize size) {
+    return RunLengthPicture(words, size).toImage();
 }
 
 } // namespace disc::artwork::detail

@@ -1,7 +1,7 @@
 // Build-time tool: paints the window's artwork at the common pixel ratios with the program's
 // own painting code and writes it as a C++ source defining prerenderedPictures()
-// (PrerenderedArtwork.h): raw at ratio 1, where start-up uses it as it is, run-length coded at
-// ratio 2, where raw pixels would quadruple the program's size.
+// (PrerenderedArtwork.h), run-length coded: a fraction of the raw size, and what the window
+// draws from without ever holding a whole picture's pixels.
 //
 //   prerender_artwork <output.cpp>
 //
@@ -20,31 +20,16 @@
 
 namespace {
 
-using disc::artwork::detail::Coding;
 using disc::artwork::detail::Picture;
 
-struct Ratio {
-    int percent;
-    Coding coding;
-};
-constexpr Ratio kRatios[] = {{100, Coding::Raw}, {200, Coding::Runs}};
+constexpr int kRatios[] = {100, 200};
 
 struct Entry {
     QString array;
     Picture picture;
-    Ratio ratio;
+    int percent;
     QSize size;
 };
-
-std::vector<std::uint32_t> rawWords(const QImage& image) {
-    std::vector<std::uint32_t> words;
-    words.reserve(std::size_t(image.width()) * image.height());
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        words.insert(words.end(), row, row + image.width());
-    }
-    return words;
-}
 
 } // namespace
 
@@ -69,41 +54,36 @@ int main(int argc, char* argv[]) {
            "namespace {\n";
     std::vector<Entry> entries;
     for (const Picture picture : disc::artwork::detail::kPictures) {
-        for (const Ratio ratio : kRatios) {
-            const QImage image =
-                disc::artwork::detail::paintPicture(picture, ratio.percent / 100.0);
+        for (const int percent : kRatios) {
+            const QImage image = disc::artwork::detail::paintPicture(picture, percent / 100.0);
             if (image.isNull() || image.format() != QImage::Format_RGB32) {
                 std::fprintf(stderr, "%s at %d%% cannot be painted\n", pictureName(picture),
-                             ratio.percent);
+                             percent);
                 return 1;
             }
-            const bool raw = ratio.coding == Coding::Raw;
-            const std::vector<std::uint32_t> words =
-                raw ? rawWords(image) : disc::artwork::detail::encodeRuns(image);
-            if (!raw && disc::artwork::detail::decodeRuns(words, image.size()) != image) {
+            const std::vector<std::uint32_t> words = disc::artwork::detail::encodeRuns(image);
+            if (disc::artwork::detail::decodeRuns(words, image.size()) != image) {
                 std::fprintf(stderr, "%s at %d%% does not survive coding\n", pictureName(picture),
-                             ratio.percent);
+                             percent);
                 return 1;
             }
-            const QString array = QStringLiteral("k%1At%2")
-                                      .arg(QLatin1String(pictureName(picture)))
-                                      .arg(ratio.percent);
+            const QString array =
+                QStringLiteral("k%1At%2").arg(QLatin1String(pictureName(picture))).arg(percent);
             out << "\nalignas(16) constexpr std::uint32_t " << array << "[] = {";
             for (std::size_t i = 0; i < words.size(); ++i) {
                 out << (i % 10 == 0 ? "\n    " : " ") << "0x"
                     << QString::number(words[i], 16).rightJustified(8, u'0') << ',';
             }
             out << "\n};\n";
-            entries.push_back({array, picture, ratio, image.size()});
+            entries.push_back({array, picture, percent, image.size()});
         }
     }
     out << "\n} // namespace\n\n"
            "std::span<const PrerenderedPicture> prerenderedPictures() {\n"
            "    static constexpr PrerenderedPicture kPictures[] = {\n";
     for (const Entry& entry : entries) {
-        out << "        {Picture::" << pictureName(entry.picture) << ", " << entry.ratio.percent
+        out << "        {Picture::" << pictureName(entry.picture) << ", " << entry.percent
             << ", QSize(" << entry.size.width() << ", " << entry.size.height() << "), "
-            << (entry.ratio.coding == Coding::Raw ? "Coding::Raw" : "Coding::Runs") << ", "
             << entry.array << "},\n";
     }
     out << "    };\n"

@@ -22,8 +22,7 @@ using disc::artwork::kMenuPlateSize;
 
 // The background with the menu plates laid over it, the second one under the mouse.
 QPixmap mockUp(qreal dpr) {
-    QPixmap window = disc::artwork::Background(dpr).copy();
-    window.setDevicePixelRatio(dpr);
+    QPixmap window = QPixmap::fromImage(disc::artwork::BackgroundImage(dpr));
     QPainter painter(&window);
     for (int k = 0; k < 7; ++k) {
         const QPoint at(5, 154 + 32 * k);
@@ -59,11 +58,10 @@ int main(int argc, char* argv[]) {
     }
 
     const std::pair<const char*, std::function<QPixmap(qreal)>> pictures[] = {
-        {"background", disc::artwork::Background},
-        {"content-background", disc::artwork::ContentBackground},
+        {"background",
+         [](qreal dpr) { return QPixmap::fromImage(disc::artwork::BackgroundImage(dpr)); }},
         {"menu-plate", disc::artwork::MenuPlate},
         {"hover-marker", disc::artwork::HoverMarker},
-        {"corner", disc::artwork::Corner},
         {"mock-up", mockUp},
     };
     bool ok = true;

@@ -1,24 +1,24 @@
 #include "ArtPicture.h"
 
-#include "Artwork.h"
-
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace disc {
 
-ArtPicture::ArtPicture(Painter painter, const QRect& source, QWidget* parent)
-    : QWidget(parent), painter_(std::move(painter)), source_(source) {
+ArtPicture::ArtPicture(Drawer drawer, const QPoint& origin, QWidget* parent)
+    : QWidget(parent), drawer_(std::move(drawer)), origin_(origin) {
     setMouseTracking(true);
 }
 
-void ArtPicture::paintEvent(QPaintEvent*) {
-    const QPixmap picture = painter_(devicePixelRatioF());
+// Only what is exposed is drawn: a hover change repaints a few dozen pixels of the background.
+void ArtPicture::paintEvent(QPaintEvent* event) {
+    const QRect exposed = event->rect().intersected(rect());
+    if (exposed.isEmpty())
+        return;
     QPainter p(this);
-    if (source_.isNull())
-        p.drawPixmap(0, 0, picture);
-    else
-        p.drawPixmap(QPointF(0, 0), picture, QRectF(artwork::PhysicalRect(picture, source_)));
+    p.translate(exposed.topLeft());
+    drawer_(p, exposed.translated(origin_));
 }
 
 void ArtPicture::mouseMoveEvent(QMouseEvent* event) {

@@ -1,22 +1,23 @@
 #pragma once
 
-#include <QPixmap>
-#include <QRect>
+#include <QPainter>
+#include <QPoint>
 #include <QWidget>
 #include <functional>
 
 namespace disc {
 
 // A picture control showing a piece of the window's artwork, painted for the screen's pixel
-// ratio: the whole picture, or the part of it under `source` (logical pixels), so pieces of
-// one picture need no copies of their own. Takes the mouse like any control; reports pointer
+// ratio: the part of a picture that starts at `origin` (logical pixels), so pieces of one
+// picture need no copies of their own. Takes the mouse like any control; reports pointer
 // movement when asked to.
 class ArtPicture : public QWidget {
     Q_OBJECT
   public:
-    using Painter = std::function<QPixmap(qreal)>;
-    // A null `source` shows the whole picture.
-    ArtPicture(Painter painter, const QRect& source, QWidget* parent);
+    // Draws the part of the picture under a logical rectangle with its top-left corner at the
+    // painter's origin.
+    using Drawer = std::function<void(QPainter&, const QRect&)>;
+    ArtPicture(Drawer drawer, const QPoint& origin, QWidget* parent);
 
   signals:
     void mouseMoved();
@@ -27,8 +28,8 @@ class ArtPicture : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
 
   private:
-    Painter painter_;
-    QRect source_; // null for the whole picture
+    Drawer drawer_;
+    QPoint origin_;
 };
 
 // A borderless panel: holds controls, takes the clicks on its own area, passes the wheel on.

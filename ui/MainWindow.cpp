@@ -43,30 +43,36 @@ QColor ToColour(Rgb rgb) {
     return QColor::fromRgb(static_cast<QRgb>(rgb));
 }
 
-// What an artwork control shows: a picture, or a part of one (logical pixels).
+// How an artwork control draws itself, and where its part of the picture starts. The
+// content background and the corner are parts of the background, drawn from the same coding.
 struct ArtSource {
-    ArtPicture::Painter painter;
-    QRect part;
+    ArtPicture::Drawer drawer;
+    QPoint origin;
 };
 
-// The content background and the corner are drawn from the background itself, which keeps
-// one copy of the window's biggest picture instead of three.
+void DrawPixmap(QPainter& painter, const QRect& part, QPixmap (*picture)(qreal)) {
+    const QPixmap pixmap = picture(painter.device()->devicePixelRatio());
+    painter.drawPixmap(QPointF(0, 0), pixmap, QRectF(artwork::PhysicalRect(pixmap, part)));
+}
+
 ArtSource ArtSourceFor(Art art) {
     switch (art) {
     case Art::Background:
-        return {&artwork::Background, {}};
+        return {&artwork::DrawBackground, {}};
     case Art::ContentBackground:
-        return {&artwork::Background, artwork::kContentBackgroundRect};
+        return {&artwork::DrawBackground, artwork::kContentBackgroundRect.topLeft()};
     case Art::MenuPlate:
-        return {&artwork::MenuPlate, {}};
+        return {[](QPainter& p, const QRect& part) { DrawPixmap(p, part, &artwork::MenuPlate); },
+                {}};
     case Art::HoverMarker:
-        return {&artwork::HoverMarker, {}};
+        return {[](QPainter& p, const QRect& part) { DrawPixmap(p, part, &artwork::HoverMarker); },
+                {}};
     case Art::Corner:
-        return {&artwork::Background, artwork::kCornerRect};
+        return {&artwork::DrawBackground, artwork::kCornerRect.topLeft()};
     case Art::None:
         break;
     }
-    return {[](qreal) { return QPixmap(); }, {}};
+    return {[](QPainter&, const QRect&) {}, {}};
 }
 
 struct KeyMapping {
@@ -197,7 +203,7 @@ QWidget* MainWindow::CreateControl(const ControlSpec& spec, QWidget* parent) {
     switch (spec.kind) {
     case Kind::Picture: {
         ArtSource source = ArtSourceFor(spec.art);
-        auto* picture = new ArtPicture(std::move(source.painter), source.part, parent);
+        auto* picture = new ArtPicture(std::move(source.drawer), source.origin, parent);
         if (spec.role == Role::Image1 || spec.role == Role::Image3)
             // Clicks reach what lies beneath: the header strip, or the corner panel.
             picture->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -1,39 +1,42 @@
-// Start-up probe: measures nothing itself, but ends the process as soon as the first frame
-// is painted, so a script can time process start to first frame and read the peak memory.
+// Start-up probe: ends the process as soon as the first frame is painted, and prints the
+// wall-clock time of that moment, so a script that notes the time it starts the process can
+// tell how long start-up to the first frame took; also prints the peak memory.
 //   startup_probe program   the browser's main window in the current folder (a disc), ended
 //                           after its first frame with section 1 shown and its first preview
 //                           decoded and drawn;
 //   startup_probe bare      a frameless 800 x 600 window doing nothing, ended after its first
 //                           frame.
-// Prints the peak resident memory in KiB; with a further argument "--smaps", also the resident
-// memory of each mapping, largest first, to see where it goes.
+// Prints "frame_at_us" (the wall clock when the first frame was done, in microseconds since
+// the epoch) and "peak_rss_kib"; with a further argument "--smaps", also the resident memory
+// of each mapping, largest first, to see where it goes.
 #include "AppTitle.h"
 #include "DesktopOpener.h"
 #include "LazyPictureBox.h"
 #include "MainWindow.h"
 
 #include <QApplication>
+#include <QTimer>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <string>
-#include <QTimer>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
 #include <sys/resource.h>
 
 namespace {
 
 // Quits after the first paint of `target` that `ready` accepts.
 class FirstFrame : public QObject {
-public:
+  public:
     FirstFrame(QWidget* target, std::function<bool()> ready)
         : target_(target), ready_(std::move(ready)) {
         qApp->installEventFilter(this);
     }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && watched == target_ && !done_ && ready_()) {
             done_ = true;
@@ -42,7 +45,7 @@ protected:
         return false;
     }
 
-private:
+  private:
     QWidget* target_;
     std::function<bool()> ready_;
     bool done_ = false;
@@ -69,6 +72,13 @@ void PrintMappings() {
     }
 }
 
+void PrintFrameTime() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    std::printf("frame_at_us %lld\n",
+                static_cast<long long>(now.tv_sec) * 1'000'000 + now.tv_nsec / 1'000);
+}
+
 void PrintPeakMemory() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -87,6 +97,7 @@ int main(int argc, char* argv[]) {
         FirstFrame frame(&window, [] { return true; });
         window.show();
         app.exec();
+        PrintFrameTime();
         if (mappings)
             PrintMappings();
         PrintPeakMemory();
@@ -102,6 +113,7 @@ int main(int argc, char* argv[]) {
     window.show();
     window.activateWindow();
     app.exec();
+    PrintFrameTime();
     if (mappings)
         PrintMappings();
     PrintPeakMemory();

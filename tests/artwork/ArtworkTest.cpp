@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -25,62 +26,84 @@ QImage pixels(const QPixmap& pixmap) {
     return pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
+QImage pixels(const QImage& image) {
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
 struct Picture {
     const char* name;
-    std::function<QPixmap(qreal)> make;
+    std::function<QImage(qreal)> make;
     QSize logicalSize;
 };
 
 const Picture kPictures[] = {
-    {"Background", Background, kWindowSize},
-    {"ContentBackground", ContentBackground, kContentBackgroundRect.size()},
-    {"MenuPlate", MenuPlate, kMenuPlateSize},
-    {"HoverMarker", HoverMarker, kHoverMarkerSize},
-    {"Corner", Corner, kCornerRect.size()},
+    {"Background", BackgroundImage, kWindowSize},
+    {"MenuPlate", [](qreal dpr) { return MenuPlate(dpr).toImage(); }, kMenuPlateSize},
+    {"HoverMarker", [](qreal dpr) { return HoverMarker(dpr).toImage(); }, kHoverMarkerSize},
 };
 
 TEST(Artwork, PicturesHaveTheirLogicalSizeAtEveryRatio) {
     for (const Picture& picture : kPictures) {
         for (const qreal dpr : {1.0, 2.0, 1.5}) {
             SCOPED_TRACE(testing::Message() << picture.name << " at " << dpr);
-            const QPixmap pixmap = picture.make(dpr);
-            ASSERT_FALSE(pixmap.isNull());
-            EXPECT_EQ(pixmap.devicePixelRatio(), dpr);
-            EXPECT_EQ(pixmap.size(), physical(picture.logicalSize, dpr));
-            EXPECT_FALSE(pixmap.hasAlphaChannel());
+            const QImage image = picture.make(dpr);
+            ASSERT_FALSE(image.isNull());
+            EXPECT_EQ(image.devicePixelRatio(), dpr);
+            EXPECT_EQ(image.size(), physical(picture.logicalSize, dpr));
+            EXPECT_FALSE(image.hasAlphaChannel());
         }
     }
 }
 
 TEST(Artwork, SecondCallReturnsTheCachedPixmap) {
-    for (const Picture& picture : kPictures) {
-        SCOPED_TRACE(picture.name);
-        const QPixmap first = picture.make(2);
-        EXPECT_EQ(picture.make(2).cacheKey(), first.cacheKey());
-        EXPECT_EQ(picture.make(2.0000001).cacheKey(), first.cacheKey());
-        EXPECT_NE(picture.make(1).cacheKey(), first.cacheKey());
+    for (const auto& make : {MenuPlate, HoverMarker}) {
+        const QPixmap first = make(2);
+        EXPECT_EQ(make(2).cacheKey(), first.cacheKey());
+        EXPECT_EQ(make(2.0000001).cacheKey(), first.cacheKey());
+        EXPECT_NE(make(1).cacheKey(), first.cacheKey());
     }
 }
 
-// The corner piece and the content area show these parts of the background over it; any
-// difference would show as a seam.
-TEST(Artwork, CornerAndContentBackgroundAreCutFromTheBackground) {
-    for (const int dpr : {1, 2}) {
-        SCOPED_TRACE(testing::Message() << "ratio " << dpr);
-        const QImage background = pixels(Background(dpr));
-        const QRect corner(kCornerRect.topLeft() * dpr, kCornerRect.size() * dpr);
-        const QRect content(kContentBackgroundRect.topLeft() * dpr,
-                            kContentBackgroundRect.size() * dpr);
-        EXPECT_EQ(pixels(Corner(dpr)), background.copy(corner));
-        EXPECT_EQ(pixels(ContentBackground(dpr)), background.copy(content));
-        EXPECT_EQ(content.bottom(), background.height() - 1);
+// The window draws its background a part and a band of rows at a time; any part must come
+// out exactly as those pixels of the whole picture, or seams would show.
+TEST(Artwork, DrawingAPartGivesThosePixelsOfTheBackground) {
+    const struct {
+        qreal dpr;
+        QRect part;
+    } cases[] = {
+        {1, QRect(QPoint(0, 0), kWindowSize)},
+        {1, kContentBackgroundRect},
+        {1, kCornerRect},
+        {1, QRect(3, 97, 391, 131)}, // crosses band boundaries at odd places
+        {2, QRect(QPoint(0, 0), kWindowSize)},
+        {2, kCornerRect},
+        {2, QRect(3, 97, 391, 131)},
+        {1.5, QRect(0, 100, 800, 200)},
+        {1.5, kCornerRect},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "ratio " << c.dpr << ", part " << c.part.x() << "," << c.part.y() << " "
+                     << c.part.width() << "x" << c.part.height());
+        const QImage whole = BackgroundImage(c.dpr);
+        const QRect physicalPart(
+            int(std::lround(c.part.x() * c.dpr)), int(std::lround(c.part.y() * c.dpr)),
+            physical(c.part.size(), c.dpr).width(), physical(c.part.size(), c.dpr).height());
+        QImage drawn(physicalPart.size(), QImage::Format_RGB32);
+        drawn.setDevicePixelRatio(c.dpr);
+        drawn.fill(Qt::magenta);
+        {
+            QPainter painter(&drawn);
+            DrawBackground(painter, c.part);
+        }
+        EXPECT_TRUE(pixels(drawn) == pixels(whole.copy(physicalPart)));
     }
 }
 
 TEST(Artwork, BodyIsThePlainBodyColourWhereControlsAreDrawn) {
     const QPoint points[] = {{400, 300}, {90, 300}, {500, 500}, {780, 580}, {185, 160}};
     for (const int dpr : {1, 2}) {
-        const QImage background = pixels(Background(dpr));
+        const QImage background = pixels(BackgroundImage(dpr));
         for (const QPoint point : points) {
             SCOPED_TRACE(testing::Message()
                          << "(" << point.x() << ", " << point.y() << ") at " << dpr);
@@ -108,7 +131,7 @@ QRect whiteBounds(const QImage& image, const QRect& area) {
 }
 
 TEST(Artwork, BannerGroundIsYellow) {
-    const QImage background = pixels(Background());
+    const QImage background = pixels(BackgroundImage());
     for (const QPoint point : {QPoint(300, 8), QPoint(600, 96), QPoint(740, 30)}) {
         SCOPED_TRACE(testing::Message() << "(" << point.x() << ", " << point.y() << ")");
         EXPECT_TRUE(isYellowish(background.pixel(point)));
@@ -118,7 +141,7 @@ TEST(Artwork, BannerGroundIsYellow) {
 // The window's buttons and the publisher's link are hit-tested at fixed rectangles; the
 // white glyphs and lettering must sit inside them.
 TEST(Artwork, GlyphsAndPublisherNameSitInTheirClickableAreas) {
-    const QImage background = pixels(Background());
+    const QImage background = pixels(BackgroundImage());
 
     const QRect minimise = whiteBounds(background, kMinimiseGlyphRect);
     const QRect close = whiteBounds(background, kCloseGlyphRect);

@@ -39,17 +39,16 @@ TEST(PrerenderedArtwork, OtherRatiosAreLeftToPainting) {
     EXPECT_TRUE(prerenderedPicture(Picture::MenuPlate, 300).isNull());
 }
 
-// At ratio 1 the window draws its background straight from the program's data: a copy would
-// cost start-up two megabytes of fresh memory.
-TEST(PrerenderedArtwork, RatioOneBackgroundIsNotCopied) {
-    const std::uint32_t* data = nullptr;
-    for (const PrerenderedPicture& prerendered : prerenderedPictures()) {
-        if (prerendered.picture == Picture::Background && prerendered.ratioPercent == 100)
-            data = prerendered.words.data();
+// The window draws its background from the build's coding where it lies: holding the
+// picture's pixels would cost start-up two megabytes (eight at ratio 2) of memory.
+TEST(PrerenderedArtwork, BackgroundIsCodedAtAFractionOfItsPixels) {
+    for (const int percent : {100, 200}) {
+        const PrerenderedPicture* background = findPrerendered(Picture::Background, percent);
+        ASSERT_NE(background, nullptr);
+        const std::size_t pixels =
+            std::size_t(background->size.width()) * background->size.height();
+        EXPECT_LT(background->words.size(), pixels / 3) << "at " << percent << "%";
     }
-    ASSERT_NE(data, nullptr);
-    const QPixmap background = Background(1);
-    EXPECT_EQ(background.toImage().constBits(), reinterpret_cast<const uchar*>(data));
 }
 
 QImage filled(QSize size, const std::vector<QRgb>& pixels) {
