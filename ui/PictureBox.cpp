@@ -68,7 +68,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
     }
     QPainter painter(this);
     if (target.size() != m_image.size()) {
-        //XX painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
     }
     painter.drawImage(target, m_image);
 }
