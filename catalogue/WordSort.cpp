@@ -2,6 +2,7 @@
 
 #include "WordSortTable.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace disc {
@@ -14,11 +15,10 @@ constexpr char kHyphen = '-';
 constexpr char kLevelSeparator = '\x01';
 constexpr char kLevelsEnd = '\x00';
 
-template <typename Weight> void AppendBigEndian(std::string& out, Weight weight) {
-    char bytes[sizeof(Weight)];
+template <typename Weight> char* PutBigEndian(char* out, Weight weight) {
     for (std::size_t i = 0; i < sizeof(Weight); ++i)
-        bytes[i] = static_cast<char>(weight >> (8 * (sizeof(Weight) - 1 - i)));
-    out.append(bytes, sizeof(Weight));
+        *out++ = static_cast<char>(weight >> (8 * (sizeof(Weight) - 1 - i)));
+    return out;
 }
 
 struct Step {
@@ -39,48 +39,68 @@ Step StepAt(const wordsort::Table& table, std::string_view text, std::size_t at)
     return {table.bytes[byte], 1};
 }
 
+std::size_t MaxStepElements(const wordsort::Table& table) {
+    std::size_t most = 0;
+    for (const wordsort::Elements& byte : table.bytes)
+        most = std::max<std::size_t>(most, byte.count);
+    for (const wordsort::Contraction& pair : table.contractions)
+        most = std::max<std::size_t>(most, pair.elements.count);
+    return most;
+}
+
 } // namespace
 
-WordSort::WordSort() : table_(wordsort::CatalogueTable()) {}
+WordSort::WordSort()
+    : table_(wordsort::CatalogueTable()), maxStepElements_(MaxStepElements(table_)) {}
 
 // The key is the text's collation key without hyphens and apostrophes: its primary weights,
 // the level separator, its secondary weights (fixed-width, big-endian, so bytes compare as the
 // weights do) and the end mark; then, as the last tie-break, the marks in order of position:
 // (position, apostrophe before hyphen). A text with no marks has nothing after the end mark, so
 // it sorts first.
+//
+// Every catalogue line is keyed once while loading, so the key is written straight into
+// buffers sized for the longest key the text could give, and cut to length at the end.
 std::string WordSort::SortKey(std::string_view cp1251Text) const {
-    std::string stripped;
-    stripped.reserve(cp1251Text.size());
-    std::string marks;
-    for (std::size_t i = 0; i < cp1251Text.size(); ++i) {
+    const std::size_t length = cp1251Text.size();
+    std::string stripped(length, '\0');
+    std::string marks(length * (sizeof(std::uint32_t) + 1), '\0');
+    char* strippedEnd = stripped.data();
+    char* marksEnd = marks.data();
+    for (std::size_t i = 0; i < length; ++i) {
         const char c = cp1251Text[i];
         if (c == kApostrophe || c == kHyphen) {
-            AppendBigEndian(marks, static_cast<std::uint32_t>(i));
-            marks.push_back(c == kApostrophe ? '\x01' : '\x02');
+            marksEnd = PutBigEndian(marksEnd, static_cast<std::uint32_t>(i));
+            *marksEnd++ = c == kApostrophe ? '\x01' : '\x02';
         } else {
-            stripped.push_back(c);
+            *strippedEnd++ = c;
         }
     }
+    stripped.resize(std::size_t(strippedEnd - stripped.data()));
+    marks.resize(std::size_t(marksEnd - marks.data()));
 
-    // Most bytes give one element with both weights.
-    std::string key;
-    key.reserve(stripped.size() * 4 + 2 + marks.size());
-    std::string secondaries;
-    secondaries.reserve(stripped.size() * 2);
+    const std::size_t elements = stripped.size() * maxStepElements_;
+    std::string key(elements * sizeof(std::uint32_t) + 1 + elements * sizeof(std::uint16_t) + 1,
+                    '\0');
+    std::string secondaries(elements * sizeof(std::uint16_t), '\0');
+    char* keyEnd = key.data();
+    char* secondariesEnd = secondaries.data();
     for (std::size_t i = 0; i < stripped.size();) {
         const Step step = StepAt(table_, stripped, i);
-        const auto elements = table_.elements.subspan(step.elements.first, step.elements.count);
-        for (const wordsort::Element& e : elements) {
-            if (e.primary != 0)
-                AppendBigEndian(key, e.primary);
-            if (e.secondary != 0)
-                AppendBigEndian(secondaries, e.secondary);
+        const wordsort::Element* e = table_.elements.data() + step.elements.first;
+        for (const wordsort::Element* end = e + step.elements.count; e != end; ++e) {
+            if (e->primary != 0)
+                keyEnd = PutBigEndian(keyEnd, e->primary);
+            if (e->secondary != 0)
+                secondariesEnd = PutBigEndian(secondariesEnd, e->secondary);
         }
         i += step.bytes;
     }
-    key += kLevelSeparator;
-    key += secondaries;
-    key += kLevelsEnd;
+    *keyEnd++ = kLevelSeparator;
+    const std::size_t secondaryBytes = std::size_t(secondariesEnd - secondaries.data());
+    keyEnd = std::copy_n(secondaries.data(), secondaryBytes, keyEnd);
+    *keyEnd++ = kLevelsEnd;
+    key.resize(std::size_t(keyEnd - key.data()));
     key += marks;
     return key;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,7 @@ class WordSort {
 
   private:
     const wordsort::Table& table_;
+    std::size_t maxStepElements_; // the most elements one byte or pair of bytes gives
 };
 
 } // namespace disc
