@@ -5,16 +5,26 @@
 //                           after its first frame with section 1 shown and its first preview
 //                           decoded and drawn;
 //   startup_probe bare      a frameless 800 x 600 window doing nothing, ended after its first
-//                           frame.
+//                           frame;
+//   startup_probe reference <picture.jpg>
+//                           the same window showing one caption in the window's font and the
+//                           picture decoded and drawn into the preview box: the least that any
+//                           window with text and that picture costs on this toolkit.
 // Prints "frame_at_us" (the wall clock when the first frame was done, in microseconds since
-// the epoch) and "peak_rss_kib"; with a further argument "--smaps", also the resident memory
-// of each mapping, largest first, to see where it goes.
+// the epoch) and "peak_rss_kib"; with a last argument "--smaps", also the resident memory of
+// each mapping, largest first, to see where it goes.
 #include "AppTitle.h"
 #include "DesktopOpener.h"
+#include "Fonts.h"
+#include "JpegPicture.h"
+#include "LazyPicture.h"
 #include "LazyPictureBox.h"
 #include "MainWindow.h"
+#include "PictureFile.h"
+#include "PreviewLayout.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
@@ -23,6 +33,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <string>
 #include <sys/resource.h>
 
@@ -79,6 +90,33 @@ void PrintFrameTime() {
                 static_cast<long long>(now.tv_sec) * 1'000'000 + now.tv_nsec / 1'000);
 }
 
+// One caption and the preview, drawn where the browser draws its first menu entry and its
+// preview box, with the browser's own font and picture code.
+class ReferenceWindow : public QWidget {
+  public:
+    explicit ReferenceWindow(const std::filesystem::path& picture)
+        : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+          picture_(disc::JpegPicture::FromBytes(disc::ReadPictureFile(picture))) {
+        setFixedSize(800, 600);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setFont(disc::WindowFont(16, true, false));
+        painter.drawText(QPoint(36, 175), QStringLiteral("Java"));
+        const QImage& image = picture_.Image();
+        const QRect box(494, 45, 292, 217);
+        const disc::Rect r = disc::PreviewRect(box.width(), box.height(), image.width(),
+                                               image.height(), false, true);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRect(box.x() + r.x, box.y() + r.y, r.w, r.h), image);
+    }
+
+  private:
+    disc::LazyPicture picture_;
+};
+
 void PrintPeakMemory() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -88,14 +126,23 @@ void PrintPeakMemory() {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const bool bare = argc > 1 && std::strcmp(argv[1], "bare") == 0;
-    const bool mappings = argc > 2 && std::strcmp(argv[2], "--smaps") == 0;
+    const std::string mode = argc > 1 ? argv[1] : "";
+    const bool mappings = argc > 2 && std::strcmp(argv[argc - 1], "--smaps") == 0;
     QApplication app(argc, argv);
-    if (bare) {
-        QWidget window(nullptr, Qt::Window | Qt::FramelessWindowHint);
-        window.setFixedSize(800, 600);
-        FirstFrame frame(&window, [] { return true; });
-        window.show();
+    if (mode == "bare" || mode == "reference") {
+        std::unique_ptr<QWidget> window;
+        if (mode == "bare") {
+            window = std::make_unique<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint);
+            window->setFixedSize(800, 600);
+        } else {
+            if (argc < 3) {
+                std::fprintf(stderr, "usage: startup_probe reference <picture.jpg>\n");
+                return 2;
+            }
+            window = std::make_unique<ReferenceWindow>(argv[2]);
+        }
+        FirstFrame frame(window.get(), [] { return true; });
+        window->show();
         app.exec();
         PrintFrameTime();
         if (mappings)
