@@ -10,6 +10,7 @@ namespace disc {
 namespace {
 
 constexpr const char* kRoleProperty = "discAccessibleRole";
+constexpr const char* kNameProperty = "discAccessibleName";
 
 class ControlAccessible : public QAccessibleWidget {
   public:
@@ -17,6 +18,9 @@ class ControlAccessible : public QAccessibleWidget {
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            const QVariant name = widget()->property(kNameProperty);
+            if (name.isValid())
+                return name.toString();
             if (auto* label = qobject_cast<CaptionLabel*>(widget()))
                 return label->displayText();
         }
@@ -24,14 +28,17 @@ class ControlAccessible : public QAccessibleWidget {
     }
 };
 
+// Controls given a role, and every caption label (static text unless given another role).
 QAccessibleInterface* ControlFactory(const QString&, QObject* object) {
     if (!object || !object->isWidgetType())
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);
     const QVariant role = widget->property(kRoleProperty);
-    if (!role.isValid())
-        return nullptr;
-    return new ControlAccessible(widget, static_cast<QAccessible::Role>(role.toInt()));
+    if (role.isValid())
+        return new ControlAccessible(widget, static_cast<QAccessible::Role>(role.toInt()));
+    if (qobject_cast<CaptionLabel*>(widget))
+        return new ControlAccessible(widget, QAccessible::StaticText);
+    return nullptr;
 }
 
 } // namespace
@@ -44,13 +51,25 @@ void InstallAccessibility() {
     (void)installed;
 }
 
-void SetAccessibleRole(QWidget* widget, QAccessible::Role role) {
+void SetAccessible(QWidget* widget, QAccessible::Role role, const QString& name) {
     widget->setProperty(kRoleProperty, static_cast<int>(role));
-    // An interface made before the role was set (setting a name makes one) is dropped, so the
-    // next query builds it anew with the role.
+    if (!name.isEmpty())
+        widget->setProperty(kNameProperty, name);
+    // With a screen reader listening, an interface may already exist (a caption change makes
+    // one); it is dropped, so the next query builds it anew with the role.
+    if (!QAccessible::isActive())
+        return;
     if (QAccessibleInterface* old = QAccessible::queryAccessibleInterface(widget);
         old && old->role() != role)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+    NotifyAccessibleNameChanged(widget);
+}
+
+void NotifyAccessibleNameChanged(QWidget* widget) {
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(widget, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace disc

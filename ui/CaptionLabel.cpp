@@ -1,5 +1,6 @@
 #include "CaptionLabel.h"
 
+#include "Accessibility.h"
 #include "Cp1251.h"
 
 #include <QCoreApplication>
@@ -112,6 +113,7 @@ CaptionLabel::CaptionLabel(const QFont& font, QWidget* parent) : QWidget(parent)
 }
 
 void CaptionLabel::init() {
+    InstallAccessibility(); // a screen reader reads the caption as the label's name
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true); // mouseMoved() also fires with no button held
     remeasure();
@@ -129,7 +131,7 @@ void CaptionLabel::setCaption(const QString& caption) {
     DrawnText drawn = StripMnemonics(caption);
     m_text = std::move(drawn.text);
     m_underlined = std::move(drawn.underlined);
-    setAccessibleName(m_text);
+    NotifyAccessibleNameChanged(this);
     remeasure();
 }
 

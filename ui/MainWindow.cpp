@@ -96,17 +96,22 @@ ListKey ToListKey(int qtKey) {
 }
 
 // Accessible names for controls that have no caption of their own.
-const char* AccessibleNameFor(Role role) {
-    switch (role) {
+QString AccessibleNameFor(const ControlSpec& spec) {
+    switch (spec.role) {
     case Role::Image4:
-        return "Minimise";
+        return QStringLiteral("Minimise");
     case Role::Image5:
-        return "Close";
+        return QStringLiteral("Close");
     case Role::ImageLink:
-        return "Publisher's web site";
+        return QStringLiteral("Publisher's web site");
     default:
-        return nullptr;
+        break;
     }
+    if (spec.kind == Kind::PreviewBox)
+        return QStringLiteral("Preview picture");
+    if (spec.kind == Kind::ListControl)
+        return QStringLiteral("List");
+    return {};
 }
 
 bool InFamily(Control c, Control first, Control last) {
@@ -129,6 +134,8 @@ std::optional<QAccessible::Role> AccessibleRoleFor(const ControlSpec& spec) {
         return QAccessible::Graphic;
     if (spec.kind == Kind::Label)
         return QAccessible::StaticText;
+    if (spec.kind == Kind::ListControl)
+        return QAccessible::List;
     return std::nullopt;
 }
 
@@ -254,13 +261,11 @@ QWidget* MainWindow::CreateControl(const ControlSpec& spec, QWidget* parent) {
         imageShot_->setProportional(true);
         imageShot_->setStretch(false);
         imageShot_->setMouseTracking(true);
-        imageShot_->setAccessibleName(QStringLiteral("Preview picture"));
         w = imageShot_;
         break;
     }
     case Kind::ListControl:
         list_ = new ListControl(parent);
-        list_->setAccessibleName(QStringLiteral("List"));
         w = list_;
         break;
     case Kind::ScrollBar: {
@@ -281,10 +286,8 @@ QWidget* MainWindow::CreateControl(const ControlSpec& spec, QWidget* parent) {
         w->setFocusPolicy(Qt::NoFocus);
     if (spec.handCursor)
         w->setCursor(Qt::PointingHandCursor);
-    if (const char* name = AccessibleNameFor(spec.role))
-        w->setAccessibleName(QString::fromUtf8(name));
     if (const auto role = AccessibleRoleFor(spec))
-        SetAccessibleRole(w, *role);
+        SetAccessible(w, *role, AccessibleNameFor(spec));
     w->setVisible(spec.visible);
     return w;
 }

@@ -1,5 +1,6 @@
 #include "CaptionLabel.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 // Mouse events go through the window, as real ones do: hit-testing, grabs, double clicks.
 #define QTEST_QPA_MOUSE_HANDLING
@@ -9,6 +10,12 @@
 using disc::CaptionLabel;
 
 namespace {
+
+// What a screen reader hears as the label's name.
+QString AccessibleName(QWidget& widget) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
+    return accessible ? accessible->text(QAccessible::Name) : QStringLiteral("<no interface>");
+}
 
 QFont TestFont() {
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -84,7 +91,7 @@ void CaptionLabelTest::autoSizeTakesSizeOfDrawnText() {
     label.setCaptionFont(TestFont());
     label.setCaption(caption);
     QCOMPARE(label.size(), QSize(metrics().horizontalAdvance(drawn), metrics().height()));
-    QCOMPARE(label.accessibleName(), drawn.trimmed().isEmpty() ? QString() : drawn);
+    QCOMPARE(AccessibleName(label), drawn.trimmed().isEmpty() ? QString() : drawn);
 }
 
 void CaptionLabelTest::remeasuresOnlyOnRealChange() {
@@ -138,7 +145,7 @@ void CaptionLabelTest::captionBytesAreWindows1251() {
     CaptionLabel label;
     label.setCaptionBytes("&\xD4\xE0\xE9\xEB && \xCF\xF0\xE0\xE2\xEA\xE0"); // "&Файл && Правка"
     QCOMPARE(label.displayText(), QStringLiteral("Файл & Правка"));
-    QCOMPARE(label.accessibleName(), QStringLiteral("Файл & Правка"));
+    QCOMPARE(AccessibleName(label), QStringLiteral("Файл & Правка"));
 }
 
 void CaptionLabelTest::wrapToWidthGrowsWithText() {
