@@ -139,7 +139,12 @@ int main(int argc, char* argv[]) {
                 std::fprintf(stderr, "usage: startup_probe reference <picture.jpg>\n");
                 return 2;
             }
-            window = std::make_unique<ReferenceWindow>(argv[2]);
+            try {
+                window = std::make_unique<ReferenceWindow>(argv[2]);
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "%s: %s\n", argv[2], e.what());
+                return 1;
+            }
         }
         FirstFrame frame(window.get(), [] { return true; });
         window->show();

@@ -27,13 +27,21 @@ measure() { # mode [arguments] -> "microseconds_to_first_frame peak_kib"
         END {if (frame == "" || rss == "") exit 1; print frame - start, rss}' <<<"$output"
 }
 
-# Warm the file cache.
-(cd "$work" && "$probe" bare && "$probe" reference "$preview" && "$probe" program) >/dev/null 2>&1 || true
+# Warm the file cache, and stop at once if a probe cannot start.
+for mode in bare "reference $preview" program; do
+    # shellcheck disable=SC2086 # the mode's words are its arguments
+    (cd "$work" && "$probe" $mode >/dev/null 2>&1) || { echo "startup_probe $mode failed" >&2; exit 1; }
+done
+results=$work/results
 for ((i = 0; i < runs; ++i)); do
-    echo "bare $(measure bare)"
-    echo "reference $(measure reference "$preview")"
-    echo "program $(measure program)"
-done | awk '
+    for mode in bare reference program; do
+        args=("$mode")
+        [ "$mode" = reference ] && args+=("$preview")
+        row=$(measure "${args[@]}") || { echo "startup_probe $mode failed" >&2; exit 1; }
+        echo "$mode $row" >>"$results"
+    done
+done
+awk '
     { time[$1] += $2; if ($3 > rss[$1]) rss[$1] = $3; n[$1]++ }
     function report(label, mode) {
         t = time[mode] / n[mode] / 1000
@@ -45,4 +53,4 @@ done | awk '
         report("one caption and the preview:", "reference")
         report("browser:", "program")
         printf "(runs: %d each)\n", n["bare"]
-    }'
+    }' "$results"
