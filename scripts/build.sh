@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Configures (once) and builds the Release tree in build/.
+# Configures and builds the Release tree in build/ (BUILD_DIR names another). Configuring
+# every time is cheap when nothing changed, and takes options given here into a tree that
+# was configured before with others.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${BUILD_DIR:-build}
-if [ ! -f "$build_dir/CMakeCache.txt" ] || [ ! -f "$build_dir/Makefile" ]; then
-    cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release "$@"
-fi
+cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
 cmake --build "$build_dir" -j2

@@ -123,6 +123,15 @@ void PrintPeakMemory() {
     std::printf("peak_rss_kib %ld\n", usage.ru_maxrss);
 }
 
+// What the script reads once the first frame is done.
+int Report(bool mappings) {
+    PrintFrameTime();
+    if (mappings)
+        PrintMappings();
+    PrintPeakMemory();
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -149,11 +158,7 @@ int main(int argc, char* argv[]) {
         FirstFrame frame(window.get(), [] { return true; });
         window->show();
         app.exec();
-        PrintFrameTime();
-        if (mappings)
-            PrintMappings();
-        PrintPeakMemory();
-        return 0;
+        return Report(mappings);
     }
     QApplication::setApplicationName(QStringLiteral("autorun"));
     const std::filesystem::path disc = std::filesystem::current_path();
@@ -165,9 +170,5 @@ int main(int argc, char* argv[]) {
     window.show();
     window.activateWindow();
     app.exec();
-    PrintFrameTime();
-    if (mappings)
-        PrintMappings();
-    PrintPeakMemory();
-    return 0;
+    return Report(mappings);
 }

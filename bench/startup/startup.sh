@@ -27,16 +27,22 @@ measure() { # mode [arguments] -> "microseconds_to_first_frame peak_kib"
         END {if (frame == "" || rss == "") exit 1; print frame - start, rss}' <<<"$output"
 }
 
+probe_args() { # mode -> the probe's arguments for it
+    case $1 in
+    reference) echo "reference $preview" ;;
+    *) echo "$1" ;;
+    esac
+}
+
 # Warm the file cache, and stop at once if a probe cannot start.
-for mode in bare "reference $preview" program; do
-    # shellcheck disable=SC2086 # the mode's words are its arguments
-    (cd "$work" && "$probe" $mode >/dev/null 2>&1) || { echo "startup_probe $mode failed" >&2; exit 1; }
-done
 results=$work/results
+for mode in bare reference program; do
+    read -ra args <<<"$(probe_args "$mode")"
+    (cd "$work" && "$probe" "${args[@]}" >/dev/null 2>&1) || { echo "startup_probe $mode failed" >&2; exit 1; }
+done
 for ((i = 0; i < runs; ++i)); do
     for mode in bare reference program; do
-        args=("$mode")
-        [ "$mode" = reference ] && args+=("$preview")
+        read -ra args <<<"$(probe_args "$mode")"
         row=$(measure "${args[@]}") || { echo "startup_probe $mode failed" >&2; exit 1; }
         echo "$mode $row" >>"$results"
     done
