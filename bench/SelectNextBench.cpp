@@ -5,7 +5,6 @@
 
 #include "BenchPicture.h"
 #include "Browser.h"
-#include "DiscPath.h"
 #include "JpegPicture.h"
 #include "TextFile.h"
 
@@ -50,7 +49,6 @@ class PictureDisc {
 // as the first paint of the preview would.
 class DecodingView : public disc::BrowserView {
   public:
-    explicit DecodingView(std::filesystem::path root) : root_(std::move(root)) {}
     void SetVisible(disc::Control, bool) override {}
     bool IsVisible(disc::Control) const override { return true; }
     void SetCaption(disc::Control, const std::string&) override {}
@@ -62,18 +60,16 @@ class DecodingView : public disc::BrowserView {
     void SetFontColour(disc::Control, disc::Rgb) override {}
     void SetHandCursor(disc::Control, bool) override {}
     void SetPreviewScaling(bool, bool) override {}
-    void LoadPreviewPicture(const std::string& path) override {
-        picture_ = std::make_unique<disc::JpegPicture>(
-            disc::JpegPicture::Load(disc::ResolveDiscPath(root_, path)));
+    void LoadPreviewPicture(const std::string&, const std::filesystem::path& file) override {
+        picture_ = std::make_unique<disc::JpegPicture>(disc::JpegPicture::Load(file));
         benchmark::DoNotOptimize(picture_->Decode().pixels.data());
     }
     void ClearPreviewPicture() override { picture_.reset(); }
     void SetListScrollBar(bool, int) override {}
     void FocusList() override {}
-    void ShowScreenshot(const std::string&) override {}
+    void ShowScreenshot(const std::string&, const std::filesystem::path&) override {}
 
   private:
-    std::filesystem::path root_;
     std::unique_ptr<disc::JpegPicture> picture_;
 };
 
@@ -85,7 +81,7 @@ class NoOpener : public disc::Opener {
 
 struct Session {
     PictureDisc disc;
-    DecodingView view{disc.root()};
+    DecodingView view;
     NoOpener opener;
     disc::Browser browser{disc.root(), view, opener};
     Session() { browser.RunStartupSequence(); }

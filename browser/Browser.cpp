@@ -199,10 +199,10 @@ void Browser::ShowSelectedItem() {
     const std::string previewPath = BuildPreviewPath(section, item.PathFragment);
     if (previewPath != state_.ShownPreviewPath) {
         state_.ShownPreviewPath = previewPath;
-        if (DiscFileExists(discRoot_, previewPath)) {
+        if (const auto file = FindDiscFile(discRoot_, previewPath)) {
             view_.SetVisible(Control::ImageShot, true);
             view_.SetVisible(Control::LabelPodScreenwotom, false);
-            view_.LoadPreviewPicture(previewPath);
+            view_.LoadPreviewPicture(previewPath, *file);
         } else {
             view_.SetVisible(Control::ImageShot, false);
             view_.SetVisible(Control::LabelPodScreenwotom, !HidesNoScreenshotLabel(section));
@@ -298,21 +298,21 @@ void Browser::ScrollBarReleased() {
 
 // The enlarged picture follows the list's current row, not the selected slot; the file is
 // looked for every time (nothing is cached).
-bool Browser::UpdateShotFileName() {
+std::optional<std::filesystem::path> Browser::UpdateShotFileName() {
     state_.ShotFileName =
         BuildEnlargedPath(state_.CurrentSection, ItemAt(list_.CurrentRow() + 1).PathFragment);
-    return DiscFileExists(discRoot_, state_.ShotFileName);
+    return FindDiscFile(discRoot_, state_.ShotFileName);
 }
 
 bool Browser::ImageShotMouseMove() {
-    const bool exists = UpdateShotFileName();
+    const bool exists = UpdateShotFileName().has_value();
     view_.SetHandCursor(Control::ImageShot, exists);
     return exists;
 }
 
 void Browser::ImageShotClick() {
-    if (UpdateShotFileName())
-        view_.ShowScreenshot(state_.ShotFileName);
+    if (const auto file = UpdateShotFileName())
+        view_.ShowScreenshot(state_.ShotFileName, *file);
 }
 
 void Browser::ImageLinkClick() {

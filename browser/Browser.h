@@ -5,6 +5,7 @@
 #include "ListWindow.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace disc {
@@ -77,7 +78,7 @@ class Browser : private ListWindowListener {
     void SelectSlot(int slot);
     void ShowSelectedItem();
     void OpenSelectedItem();
-    bool UpdateShotFileName();
+    std::optional<std::filesystem::path> UpdateShotFileName();
     void UpdateScrollBar();
     const CatalogueItem& ItemAt(int k) const;
 

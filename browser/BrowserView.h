@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 
+#include <filesystem>
 #include <string>
 
 namespace disc {
@@ -26,17 +27,21 @@ class BrowserView {
     virtual void SetHandCursor(Control c, bool hand) = 0;
 
     // The preview box: its scaling flags, and its picture. LoadPreviewPicture replaces the
-    // picture only when the file loads; it throws a Failure otherwise.
+    // picture only when the file loads; it throws a Failure otherwise. `windowsPath` is the
+    // picture as the catalogue spells it, `file` where it was found on this system.
     virtual void SetPreviewScaling(bool stretch, bool proportional) = 0;
-    virtual void LoadPreviewPicture(const std::string& windowsPath) = 0;
+    virtual void LoadPreviewPicture(const std::string& windowsPath,
+                                    const std::filesystem::path& file) = 0;
     virtual void ClearPreviewPicture() = 0;
 
     // The list's scroll bar and keyboard focus.
     virtual void SetListScrollBar(bool visible, int position) = 0;
     virtual void FocusList() = 0;
 
-    // Shows the enlarged picture at `windowsPath` in a modal window; returns when it closes.
-    virtual void ShowScreenshot(const std::string& windowsPath) = 0;
+    // Shows the enlarged picture (spelt and found as for the preview) in a modal window;
+    // returns when it closes.
+    virtual void ShowScreenshot(const std::string& windowsPath,
+                                const std::filesystem::path& file) = 0;
 };
 
 // The desktop's "open" action. Its result is not looked at.

@@ -84,9 +84,17 @@ std::filesystem::path ResolveDiscPath(const std::filesystem::path& root,
     return result;
 }
 
-bool DiscFileExists(const std::filesystem::path& root, std::string_view windowsPath) {
+std::optional<std::filesystem::path> FindDiscFile(const std::filesystem::path& root,
+                                                  std::string_view windowsPath) {
+    std::filesystem::path file = ResolveDiscPath(root, windowsPath);
     std::error_code ec;
-    return std::filesystem::is_regular_file(ResolveDiscPath(root, windowsPath), ec);
+    if (!std::filesystem::is_regular_file(file, ec))
+        return std::nullopt;
+    return file;
+}
+
+bool DiscFileExists(const std::filesystem::path& root, std::string_view windowsPath) {
+    return FindDiscFile(root, windowsPath).has_value();
 }
 
 } // namespace disc

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 namespace disc {
@@ -12,6 +13,11 @@ namespace disc {
 // so the result may name a file that does not exist. A trailing separator is kept.
 std::filesystem::path ResolveDiscPath(const std::filesystem::path& root,
                                       std::string_view windowsPath);
+
+// The resolved path when a regular file (not a folder) is there; resolving once and handing
+// the result on spares the walk through the folders a second time.
+std::optional<std::filesystem::path> FindDiscFile(const std::filesystem::path& root,
+                                                  std::string_view windowsPath);
 
 // True when a regular file (not a folder) exists at the resolved path.
 bool DiscFileExists(const std::filesystem::path& root, std::string_view windowsPath);

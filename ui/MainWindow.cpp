@@ -5,7 +5,6 @@
 #include "ArtPicture.h"
 #include "Artwork.h"
 #include "CaptionLabel.h"
-#include "DiscPath.h"
 #include "FailureBoundary.h"
 #include "Fonts.h"
 #include "JpegPicture.h"
@@ -535,9 +534,8 @@ void MainWindow::SetPreviewScaling(bool stretch, bool proportional) {
     imageShot_->setProportional(proportional);
 }
 
-void MainWindow::LoadPreviewPicture(const std::string& windowsPath) {
-    auto picture =
-        std::make_shared<LazyPicture>(JpegPicture::Load(ResolveDiscPath(discRoot_, windowsPath)));
+void MainWindow::LoadPreviewPicture(const std::string&, const std::filesystem::path& file) {
+    auto picture = std::make_shared<LazyPicture>(JpegPicture::Load(file));
     imageShot_->setPicture(std::move(picture));
 }
 
@@ -555,8 +553,8 @@ void MainWindow::FocusList() {
     list_->setFocus(Qt::OtherFocusReason);
 }
 
-void MainWindow::ShowScreenshot(const std::string& windowsPath) {
-    ScreenshotWindow window(ResolveDiscPath(discRoot_, windowsPath));
+void MainWindow::ShowScreenshot(const std::string&, const std::filesystem::path& file) {
+    ScreenshotWindow window(file);
     screenshot_ = &window;
     window.exec();
     screenshot_ = nullptr;

@@ -58,11 +58,12 @@ class MainWindow : public QWidget, public BrowserView {
     void SetFontColour(Control c, Rgb colour) override;
     void SetHandCursor(Control c, bool hand) override;
     void SetPreviewScaling(bool stretch, bool proportional) override;
-    void LoadPreviewPicture(const std::string& windowsPath) override;
+    void LoadPreviewPicture(const std::string& windowsPath,
+                            const std::filesystem::path& file) override;
     void ClearPreviewPicture() override;
     void SetListScrollBar(bool visible, int position) override;
     void FocusList() override;
-    void ShowScreenshot(const std::string& windowsPath) override;
+    void ShowScreenshot(const std::string& windowsPath, const std::filesystem::path& file) override;
 
   protected:
     bool event(QEvent* event) override;

@@ -67,7 +67,7 @@ class FakeView : public BrowserView {
         stretch = s;
         proportional = p;
     }
-    void LoadPreviewPicture(const std::string& path) override {
+    void LoadPreviewPicture(const std::string& path, const std::filesystem::path&) override {
         loads.push_back(path);
         if (failingPictures.count(path))
             throw Failure("JPEG error #53");
@@ -80,7 +80,9 @@ class FakeView : public BrowserView {
         scrollPosition = position;
     }
     void FocusList() override { ++focusCount; }
-    void ShowScreenshot(const std::string& path) override { screenshots.push_back(path); }
+    void ShowScreenshot(const std::string& path, const std::filesystem::path&) override {
+        screenshots.push_back(path);
+    }
 
     int HighlightedSlot() const {
         int found = 0;
