@@ -3,6 +3,8 @@
 #include "Failure.h"
 #include "FailureBoundary.h"
 
+#include <QPaintEvent>
+
 namespace disc {
 
 void LazyPictureBox::setPicture(std::shared_ptr<LazyPicture> picture) {
@@ -21,17 +23,20 @@ void LazyPictureBox::paintEvent(QPaintEvent* event) {
         std::shared_ptr<LazyPicture> picture = std::move(pending_);
         std::string failure;
         try {
-            setImage(picture->Image());
+            storeImage(picture->Image());
         } catch (const Failure& e) {
             failure = e.what();
         } catch (const std::bad_alloc&) {
             failure = OutOfMemory().what();
         }
         if (!failure.empty()) {
-            setImage(picture->Image()); // what was decoded before the failure
+            storeImage(picture->Image()); // what was decoded before the failure
             ReportFailureLater(failure);
         }
-        shown_ = std::move(picture); // after setImage: the old pixels are no longer drawn
+        shown_ = std::move(picture); // after storeImage: the old pixels are no longer drawn
+        // The new picture is drawn in this paint; only a paint of part of the box needs another.
+        if (!event->rect().contains(rect()))
+            update();
     }
     PictureBox::paintEvent(event);
 }

@@ -17,7 +17,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFile>
 #include <QPainter>
 #include <QWheelEvent>
 #include <QWindow>
@@ -141,8 +140,7 @@ std::optional<QAccessible::Role> AccessibleRoleFor(const ControlSpec& spec) {
 } // namespace
 
 MainWindow::MainWindow(const std::filesystem::path& discRoot, Opener& opener, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), discRoot_(discRoot),
-      browser_(discRoot, *this, opener) {
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), browser_(discRoot, *this, opener) {
     setObjectName(QStringLiteral("Form1"));
     InstallAccessibility();
     setWindowTitle(QApplication::applicationName());

@@ -89,7 +89,6 @@ class MainWindow : public QWidget, public BrowserView {
     void OnListKey(int key, Qt::KeyboardModifiers modifiers);
     bool InHeaderStrip(QPoint windowPos) const;
 
-    std::filesystem::path discRoot_;
     Browser browser_;
     QWidget* client_ = nullptr;
     std::array<QWidget*, static_cast<size_t>(Control::Count)> controls_{};

@@ -13,9 +13,13 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
 }
 
 void PictureBox::setImage(const QImage& image) {
+    storeImage(image);
+    update();
+}
+
+void PictureBox::storeImage(const QImage& image) {
     m_image = image;
     fitToImage();
-    update();
 }
 
 void PictureBox::setCenter(bool center) {

@@ -38,6 +38,10 @@ class PictureBox : public QWidget {
     void mouseMoved();
 
   protected:
+    // Takes the image without asking for a repaint, for a subclass that makes its image while
+    // painting and draws it in that same paint.
+    void storeImage(const QImage& image);
+
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
