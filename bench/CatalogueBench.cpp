@@ -1,13 +1,13 @@
 // Loading the catalogue at 1,000, 10,000 and 100,000 record lines.
 // Run: build/bench/CatalogueBench --benchmark_filter=LoadCatalogue
 #include "Catalogue.h"
+#include "TempDir.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <unistd.h>
 
 namespace {
 
@@ -16,16 +16,14 @@ namespace {
 class GeneratedDisc {
   public:
     explicit GeneratedDisc(int lines) {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "disc-bench-XXXXXX").string();
-        root_ = ::mkdtemp(pattern.data());
-        std::filesystem::create_directories(root_ / "DB");
+        const std::filesystem::path& root = folder_.path();
+        std::filesystem::create_directories(root / "DB");
         const char* files[] = {"dbsoft", "dbjava", "dbinstruktion", "dbMIDI", "dbArticles"};
         const char codes[] = "123456789ABCDEFGHIK";
         std::mt19937 random(42);
         std::ofstream out[5];
         for (int f = 0; f < 5; ++f)
-            out[f].open(root_ / "DB" / (std::string(files[f]) + ".mob"), std::ios::binary);
+            out[f].open(root / "DB" / (std::string(files[f]) + ".mob"), std::ios::binary);
         for (int i = 0; i < lines; ++i) {
             std::string name;
             const int length = 5 + static_cast<int>(random() % 20);
@@ -39,13 +37,12 @@ class GeneratedDisc {
                        << "@A description of the item, long enough to look real.\r\n";
         }
         for (const char* f : {"Menu", "AboutManual", "AboutMIDI"})
-            std::ofstream(root_ / "DB" / (std::string(f) + ".mob")) << "text\r\n";
+            std::ofstream(root / "DB" / (std::string(f) + ".mob")) << "text\r\n";
     }
-    ~GeneratedDisc() { std::filesystem::remove_all(root_); }
-    const std::filesystem::path& root() const { return root_; }
+    const std::filesystem::path& root() const { return folder_.path(); }
 
   private:
-    std::filesystem::path root_;
+    disc::test::TempDir folder_;
 };
 
 void LoadCatalogue(benchmark::State& state) {

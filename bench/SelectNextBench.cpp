@@ -6,13 +6,13 @@
 #include "BenchPicture.h"
 #include "Browser.h"
 #include "JpegPicture.h"
+#include "TempDir.h"
 #include "TextFile.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <unistd.h>
 
 namespace {
 
@@ -22,27 +22,24 @@ constexpr int kItems = 500;
 class PictureDisc {
   public:
     PictureDisc() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "disc-select-XXXXXX").string();
-        root_ = ::mkdtemp(pattern.data());
-        std::filesystem::create_directories(root_ / "DB");
-        std::ofstream java(root_ / "DB/dbjava.mob", std::ios::binary);
+        const std::filesystem::path& root = folder_.path();
+        std::filesystem::create_directories(root / "DB");
+        std::ofstream java(root / "DB/dbjava.mob", std::ios::binary);
         for (int i = 0; i < kItems; ++i) {
             const std::string name = "Game" + std::to_string(1000 + i);
             java << "1@" << name << "@" << name << "@About " << name << "\r\n";
-            const auto folder = root_ / "Data/Java/Data" / name;
+            const auto folder = root / "Data/Java/Data" / name;
             std::filesystem::create_directories(folder);
             std::ofstream(folder / "pic1.jpg", std::ios::binary) << bench::TestPicture();
         }
         for (const char* f : {"dbsoft", "dbinstruktion", "dbMIDI", "dbArticles", "Menu",
                               "AboutManual", "AboutMIDI"})
-            std::ofstream(root_ / "DB" / (std::string(f) + ".mob")) << "text\r\n";
+            std::ofstream(root / "DB" / (std::string(f) + ".mob")) << "text\r\n";
     }
-    ~PictureDisc() { std::filesystem::remove_all(root_); }
-    const std::filesystem::path& root() const { return root_; }
+    const std::filesystem::path& root() const { return folder_.path(); }
 
   private:
-    std::filesystem::path root_;
+    disc::test::TempDir folder_;
 };
 
 // The window as far as the selection needs it: it loads the picture and decodes it at once,

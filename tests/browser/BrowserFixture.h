@@ -4,7 +4,7 @@
 #include "Cp1251.h"
 #include "FakeView.h"
 #include "SectionTable.h"
-#include "TestDisc.h"
+#include "TempDir.h"
 
 #include <gtest/gtest.h>
 #include <memory>

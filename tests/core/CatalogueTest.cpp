@@ -1,7 +1,7 @@
 #include "Catalogue.h"
 #include "Cp1251.h"
 #include "IoError.h"
-#include "TestDisc.h"
+#include "TempDir.h"
 
 #include <gtest/gtest.h>
 

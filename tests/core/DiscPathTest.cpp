@@ -1,6 +1,6 @@
 #include "DiscPath.h"
 #include "Cp1251.h"
-#include "TestDisc.h"
+#include "TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "TextFile.h"
 #include "IoError.h"
-#include "TestDisc.h"
+#include "TempDir.h"
 
 #include <cerrno>
 #include <gtest/gtest.h>

@@ -2,24 +2,21 @@
 // scratch disc, and loaded.
 #include "Catalogue.h"
 #include "Failure.h"
+#include "TempDir.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string_view>
-#include <unistd.h>
 
 namespace {
 
+// Made once for the whole run, removed when the fuzzer exits.
 const std::filesystem::path& ScratchDisc() {
-    static const std::filesystem::path root = [] {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "disc-fuzz-XXXXXX").string();
-        std::filesystem::path p = ::mkdtemp(pattern.data());
-        std::filesystem::create_directories(p / "DB");
-        return p;
-    }();
-    return root;
+    static const disc::test::TempDir disc;
+    static const bool made = std::filesystem::create_directories(disc.path() / "DB");
+    (void)made;
+    return disc.path();
 }
 
 constexpr const char* kFiles[] = {"dbsoft",     "dbjava", "dbinstruktion", "dbMIDI",

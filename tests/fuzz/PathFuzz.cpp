@@ -1,26 +1,26 @@
 // Fuzzes the disc path resolver on a small tree: any bytes resolve to a path below the root
 // (or beside it through ".."), never crash.
 #include "DiscPath.h"
+#include "TempDir.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string_view>
-#include <unistd.h>
 
 namespace {
 
+// Made once for the whole run, removed when the fuzzer exits.
 const std::filesystem::path& Tree() {
-    static const std::filesystem::path root = [] {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "disc-fuzz-path-XXXXXX").string();
-        std::filesystem::path p = ::mkdtemp(pattern.data());
-        std::filesystem::create_directories(p / "Data/Java/Data/Chess");
-        std::filesystem::create_directories(p / "Data/Soft/\xD0\x98\xD0\xB3\xD1\x80\xD1\x8B");
-        std::ofstream(p / "Data/Java/Data/Chess/pic1.jpg") << "x";
-        return p;
+    static const disc::test::TempDir tree;
+    static const bool made = [] {
+        std::filesystem::create_directories(tree.path() /
+                                            "Data/Soft/\xD0\x98\xD0\xB3\xD1\x80\xD1\x8B");
+        tree.Write("Data/Java/Data/Chess/pic1.jpg", "x");
+        return true;
     }();
-    return root;
+    (void)made;
+    return tree.path();
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 #include "AllocationProbe.h"
 #include "JpegError.h"
 #include "JpegTestImages.h"
-#include "TempFolder.h"
+#include "TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -277,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(JpegSize, HeaderDeclaringHugePictureIsOutOfMemoryBeforeAnyLargeAllocation) {
     const std::string bomb = test::WithFrameSize(Pattern({}), 65000, 65000);
-    test::TempFolder folder;
+    test::TempDir folder;
     const auto file = folder.Write("bomb.jpg", bomb);
     const test::AllocationProbe probe;
     for (const auto& load : std::vector<std::function<void()>>{

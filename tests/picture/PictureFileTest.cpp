@@ -2,7 +2,7 @@
 #include "JpegPicture.h"
 #include "JpegTestImages.h"
 #include "PictureType.h"
-#include "TempFolder.h"
+#include "TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ std::string Quoted(const fs::path& file) {
 
 class PictureFileTest : public testing::Test {
   protected:
-    test::TempFolder folder;
+    test::TempDir folder;
     std::string jpeg = test::EncodeJpeg({}, test::PatternSamples({}));
 };
 

@@ -2,7 +2,7 @@
 
 #include "Cp1251.h"
 #include "FakeView.h"
-#include "TestDisc.h"
+#include "TempDir.h"
 
 #include <QColor>
 #include <QImage>

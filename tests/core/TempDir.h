@@ -2,19 +2,22 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace disc::test {
 
-// A temporary folder that tests write small disc trees into; removed with the object.
+// A fresh temporary folder that tests, fuzzers and benchmarks write small disc trees into;
+// removed with everything in it when the object goes.
 class TempDir {
   public:
     TempDir() {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "disc-test-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
+        if (::mkdtemp(pattern.data()) == nullptr)
+            throw std::runtime_error("cannot make a temporary folder from " + pattern);
+        path_ = pattern;
     }
     ~TempDir() {
         std::error_code ec;
@@ -25,11 +28,13 @@ class TempDir {
 
     const std::filesystem::path& path() const { return path_; }
 
-    // Writes `bytes` to `relative` (with "/" separators), creating folders on the way.
-    void Write(const std::string& relative, const std::string& bytes) const {
+    // Writes `bytes` to `relative` (with "/" separators), creating folders on the way; returns
+    // the file's path.
+    std::filesystem::path Write(const std::string& relative, const std::string& bytes) const {
         const auto file = path_ / relative;
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << bytes;
+        return file;
     }
 
   private:
