@@ -12,8 +12,7 @@ namespace {
 // Run with a scale factor of 2: twice the device pixels, the same logical coordinates.
 TEST(HiDpi, TheWindowIsTwiceAsSharpWithTheSameCoordinates) {
     ASSERT_DOUBLE_EQ(qApp->devicePixelRatio(), 2.0);
-    std::vector<std::string> failures;
-    SetFailureSinkForTesting([&](const std::string& m) { failures.push_back(m); });
+    FailureCapture failures;
     UiDisc disc;
     FakeOpener opener;
     MainWindow w(disc.path(), opener);
@@ -34,8 +33,7 @@ TEST(HiDpi, TheWindowIsTwiceAsSharpWithTheSameCoordinates) {
             ++oddDiffers;
     }
     EXPECT_GT(oddDiffers, 20);
-    EXPECT_TRUE(failures.empty());
-    SetFailureSinkForTesting(nullptr);
+    EXPECT_TRUE(failures.messages.empty());
 }
 
 } // namespace

@@ -15,8 +15,7 @@ namespace {
 // A whole session of the window as a user might run it. Under the sanitizer build the
 // process then exits with LeakSanitizer checking that nothing the program owns was left.
 TEST(ScriptedSession, EveryMenuPagingScreenshotsAndClose) {
-    std::vector<std::string> failures;
-    SetFailureSinkForTesting([&](const std::string& m) { failures.push_back(m); });
+    FailureCapture failures;
     UiDisc disc;
     FakeOpener opener;
     {
@@ -55,9 +54,8 @@ TEST(ScriptedSession, EveryMenuPagingScreenshotsAndClose) {
         QApplication::processEvents();
     }
     // The damaged preview of item 4 was never selected; the session reported nothing.
-    EXPECT_TRUE(failures.empty());
+    EXPECT_TRUE(failures.messages.empty());
     EXPECT_EQ(opener.opened.size(), 2u); // the pictures and video folders
-    SetFailureSinkForTesting(nullptr);
 }
 
 } // namespace

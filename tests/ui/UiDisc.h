@@ -1,12 +1,16 @@
 #pragma once
 
 #include "Cp1251.h"
+#include "FailureBoundary.h"
 #include "FakeView.h"
 #include "TempDir.h"
 
 #include <QColor>
 #include <QImage>
 #include <QString>
+
+#include <string>
+#include <vector>
 
 namespace disc::test {
 
@@ -54,6 +58,21 @@ class UiDisc {
     const std::filesystem::path& path() const { return dir.path(); }
 
     TempDir dir;
+};
+
+// Collects the failures the window reports, in place of message boxes, for as long as it
+// lives; declared before the window, it outlives it, and an early return from a test cannot
+// leave the boundary writing to a vector that is gone.
+class FailureCapture {
+  public:
+    FailureCapture() {
+        SetFailureSinkForTesting([this](const std::string& m) { messages.push_back(m); });
+    }
+    ~FailureCapture() { SetFailureSinkForTesting(nullptr); }
+    FailureCapture(const FailureCapture&) = delete;
+    FailureCapture& operator=(const FailureCapture&) = delete;
+
+    std::vector<std::string> messages;
 };
 
 } // namespace disc::test
