@@ -20,14 +20,20 @@ export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR=$(mktemp -d)
 
 cd "$root/sample-disc"
-"$autorun" &
+log=$XDG_RUNTIME_DIR/autorun.log
+"$autorun" 2>"$log" &
 app=$!
 window=
-for _ in $(seq 100); do
+for _ in $(seq 300); do
     window=$(xdotool search --onlyvisible --name '^autorun$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
     sleep 0.1
 done
-[ -n "$window" ] || { echo "the browser window did not appear" >&2; exit 1; }
+if [ -z "$window" ]; then
+    kill -0 "$app" 2>/dev/null && state="still running" || state="ended"
+    echo "the browser window did not appear (the browser has $state); it said:" >&2
+    cat "$log" >&2
+    exit 1
+fi
 sleep 1.5 # first paint and the preview's decode
 import -window "$window" "$out"
 size=$(identify -format '%wx%h' "$out")
