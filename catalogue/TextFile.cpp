@@ -2,10 +2,9 @@
 
 #include "IoError.h"
 
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "RegularFile.h"
+
+#include <cstdint>
 
 namespace disc {
 
@@ -14,22 +13,6 @@ namespace {
 constexpr char kLf = '\n';
 constexpr char kCr = '\r';
 constexpr char kEof = '\x1A'; // Ctrl+Z
-
-// Closes a file descriptor on every path out of ReadFileBytes.
-class FileDescriptor {
-  public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-
-  private:
-    int fd_;
-};
 
 } // namespace
 
@@ -64,32 +47,14 @@ std::vector<std::string> SplitTextLines(std::string_view bytes) {
 }
 
 std::string ReadFileBytes(const std::filesystem::path& file) {
-    // O_NONBLOCK keeps a FIFO from blocking the open; only regular files are read.
-    const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (fd.get() < 0)
-        throw InOutError(IoCodeFromErrno(errno, file));
-
-    struct stat info {};
-    if (::fstat(fd.get(), &info) != 0)
-        throw InOutError(IoCodeFromErrno(errno, file));
-    if (!S_ISREG(info.st_mode))
+    RegularFile opened(file);
+    if (opened.error() != 0)
+        throw InOutError(IoCodeFromErrno(opened.error(), file));
+    if (opened.kind() != RegularFile::Kind::Regular)
         throw InOutError(io_code::AccessDenied);
-
     std::string bytes;
-    if (info.st_size > 0)
-        bytes.reserve(static_cast<size_t>(info.st_size));
-    char buffer[64 * 1024];
-    for (;;) {
-        const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            throw InOutError(IoCodeFromErrno(errno, file));
-        }
-        if (got == 0)
-            break;
-        bytes.append(buffer, static_cast<size_t>(got));
-    }
+    if (const int error = opened.ReadAll(bytes, UINTMAX_MAX))
+        throw InOutError(IoCodeFromErrno(error, file));
     return bytes;
 }
 

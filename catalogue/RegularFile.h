@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace disc {
+
+// A file opened for reading the way the disc's files are read: without blocking (a FIFO or a
+// device must not hang the open) and without becoming a controlling terminal. Closed with
+// the object. The callers turn the errno values below into their own failures.
+class RegularFile {
+  public:
+    enum class Kind { Regular, Folder, Other };
+
+    // Opens `file`; error() is the errno value when that failed, else 0.
+    explicit RegularFile(const std::filesystem::path& file);
+    ~RegularFile();
+    RegularFile(const RegularFile&) = delete;
+    RegularFile& operator=(const RegularFile&) = delete;
+
+    int error() const { return error_; }
+    Kind kind() const { return kind_; }
+    std::uintmax_t size() const { return size_; } // as the file status gave it
+
+    // Reads to the end of the file, but at most `limit` bytes, into `bytes`; returns 0 or the
+    // errno value of a failed read. A file that shrank since it was opened gives what is there.
+    // Throws std::bad_alloc when the bytes do not fit in memory.
+    int ReadAll(std::string& bytes, std::uintmax_t limit);
+
+  private:
+    int fd_ = -1;
+    int error_ = 0;
+    Kind kind_ = Kind::Other;
+    std::uintmax_t size_ = 0;
+};
+
+} // namespace disc
