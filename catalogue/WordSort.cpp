@@ -50,8 +50,8 @@ std::size_t MaxStepElements(const wordsort::Table& table) {
 
 } // namespace
 
-WordSort::WordSort()
-    : table_(wordsort::CatalogueTable()), maxStepElements_(MaxStepElements(table_)) {}
+WordSort::WordSort(const wordsort::Table& table)
+    : table_(table), maxStepElements_(MaxStepElements(table_)) {}
 
 // The key is the text's collation key without hyphens and apostrophes: its primary weights,
 // the level separator, its secondary weights (fixed-width, big-endian, so bytes compare as the

@@ -1,14 +1,12 @@
 #pragma once
 
+#include "WordSortTable.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace disc {
-
-namespace wordsort {
-struct Table;
-}
 
 // The catalogue's order: a case-insensitive linguistic "word sort" of Windows-1251 text.
 //  - case is ignored, accents count;
@@ -21,7 +19,9 @@ struct Table;
 // time (WordSortTable.h), so sorting needs neither ICU's collation code nor its data.
 class WordSort {
   public:
-    WordSort();
+    WordSort() : WordSort(wordsort::CatalogueTable()) {}
+    // Orders by `table` instead, as the build does while it checks a table it is making.
+    explicit WordSort(const wordsort::Table& table);
 
     // A byte string whose byte order is the text's place in the order.
     std::string SortKey(std::string_view cp1251Text) const;

@@ -1,12 +1,14 @@
 // Build-time tool: turns ICU's collation of the catalogue rules (WordSortRules.h) into the
 // byte table WordSort uses (WordSortTable.h), so the program orders texts without ICU's
 // collation code and data. The table is checked against the collation before it is written:
-// every text of one or two bytes, and many longer ones, must sort the same and compare equal
-// exactly when the collation says so; otherwise the build stops.
+// WordSort itself, reading the new table, must sort every text of one or two bytes, and many
+// longer ones, as the collation does and find them equal exactly when it does; otherwise the
+// build stops.
 //
 //   make_wordsort_table <output.cpp>
 
 #include "Cp1251.h"
+#include "WordSort.h"
 #include "WordSortRules.h"
 #include "WordSortTable.h"
 
@@ -14,6 +16,7 @@
 #include <unicode/uset.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -23,7 +26,10 @@
 
 namespace {
 
+using disc::wordsort::Contraction;
 using disc::wordsort::Element;
+using disc::wordsort::Elements;
+using disc::wordsort::Table;
 
 struct CollatorCloser {
     void operator()(UCollator* c) const { ucol_close(c); }
@@ -63,17 +69,16 @@ std::vector<Element> ElementsOf(const UCollator* collator, const std::u16string&
     return elements;
 }
 
+// The table as it is built, in the types the program reads it in.
 struct Built {
     std::vector<Element> elements;
-    std::vector<std::pair<std::uint16_t, std::uint16_t>> bytes; // first, count
-    struct Contraction {
-        unsigned char lead, next;
-        std::uint16_t first, count;
-    };
+    std::array<Elements, 256> bytes{};
     std::vector<Contraction> contractions;
+
+    Table View() const { return {elements, bytes, contractions}; }
 };
 
-std::pair<std::uint16_t, std::uint16_t> Append(Built& built, const std::vector<Element>& run) {
+Elements Append(Built& built, const std::vector<Element>& run) {
     const auto first = static_cast<std::uint16_t>(built.elements.size());
     built.elements.insert(built.elements.end(), run.begin(), run.end());
     return {first, static_cast<std::uint16_t>(run.size())};
@@ -81,37 +86,6 @@ std::pair<std::uint16_t, std::uint16_t> Append(Built& built, const std::vector<E
 
 std::u16string ToUtf16(const std::string& bytes) {
     return disc::Cp1251ToUtf16(bytes);
-}
-
-// The key the table gives: as WordSort::SortKey, without the marks.
-std::string TableKey(const Built& table, const std::string& text) {
-    std::string primaries, secondaries;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        std::pair<std::uint16_t, std::uint16_t> run = table.bytes[byte];
-        std::size_t used = 1;
-        if (i + 1 < text.size()) {
-            for (const auto& c : table.contractions) {
-                if (c.lead == byte && c.next == static_cast<unsigned char>(text[i + 1])) {
-                    run = {c.first, c.count};
-                    used = 2;
-                }
-            }
-        }
-        for (std::uint16_t k = run.first; k < run.first + run.second; ++k) {
-            const Element& e = table.elements[k];
-            if (e.primary != 0) {
-                for (int shift = 24; shift >= 0; shift -= 8)
-                    primaries.push_back(static_cast<char>(e.primary >> shift));
-            }
-            if (e.secondary != 0) {
-                secondaries.push_back(static_cast<char>(e.secondary >> 8));
-                secondaries.push_back(static_cast<char>(e.secondary));
-            }
-        }
-        i += used;
-    }
-    return primaries + '\x01' + secondaries;
 }
 
 std::string IcuKey(const UCollator* collator, const std::string& text) {
@@ -128,14 +102,17 @@ int Sign(int v) {
     return (v > 0) - (v < 0);
 }
 
-// Sorts `texts` by ICU's keys and checks that the table's keys agree on every neighbouring
-// pair, which makes the two orders (ties included) the same.
+// Sorts `texts` by ICU's keys and checks that WordSort's keys, from the table, agree on every
+// neighbouring pair, which makes the two orders (ties included) the same. The texts hold no
+// hyphens or apostrophes, which WordSort leaves to its last tie-break.
 bool SameOrder(const UCollator* collator, const Built& table,
                const std::vector<std::string>& texts) {
+    const Table view = table.View();
+    const disc::WordSort wordSort(view);
     std::vector<std::string> icu(texts.size()), ours(texts.size());
     for (std::size_t i = 0; i < texts.size(); ++i) {
         icu[i] = IcuKey(collator, texts[i]);
-        ours[i] = TableKey(table, texts[i]);
+        ours[i] = wordSort.SortKey(texts[i]);
     }
     std::vector<std::size_t> order(texts.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
@@ -184,7 +161,6 @@ std::vector<std::string> CheckTexts() {
 
 bool Build(const UCollator* collator, Built& built) {
     UErrorCode status = U_ZERO_ERROR;
-    built.bytes.resize(256, {0, 0});
     std::u16string chars(256, u'\0');
     for (int b = 0; b < 256; ++b) {
         const std::string byte(1, static_cast<char>(b));
@@ -223,8 +199,8 @@ bool Build(const UCollator* collator, Built& built) {
             return false;
         }
         const auto run = Append(built, ElementsOf(collator, ToUtf16(bytes), &status));
-        built.contractions.push_back({static_cast<unsigned char>(bytes[0]),
-                                      static_cast<unsigned char>(bytes[1]), run.first, run.second});
+        built.contractions.push_back(
+            {static_cast<std::uint8_t>(bytes[0]), static_cast<std::uint8_t>(bytes[1]), run});
     }
     uset_close(contractions);
     if (U_FAILURE(status)) {
@@ -260,13 +236,13 @@ bool WriteSource(const char* path, const Built& built) {
     out << "\n};\n\nconstexpr Elements kBytes[256] = {";
     for (std::size_t i = 0; i < built.bytes.size(); ++i) {
         std::snprintf(item, sizeof item, "{%u, %u},", unsigned(built.bytes[i].first),
-                      unsigned(built.bytes[i].second));
+                      unsigned(built.bytes[i].count));
         out << (i % 8 == 0 ? "\n    " : " ") << item;
     }
     out << "\n};\n\nconstexpr Contraction kContractions[] = {";
     for (const auto& c : built.contractions) {
         std::snprintf(item, sizeof item, "{0x%02X, 0x%02X, {%u, %u}},", unsigned(c.lead),
-                      unsigned(c.next), unsigned(c.first), unsigned(c.count));
+                      unsigned(c.next), unsigned(c.elements.first), unsigned(c.elements.count));
         out << "\n    " << item;
     }
     out << "\n};\n\n"
