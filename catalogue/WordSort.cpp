@@ -1,107 +1,73 @@
 #include "WordSort.h"
 
-#include "WordSortTable.h"
-
-#include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace disc {
 
 namespace {
 
-constexpr char kApostrophe = '\'';
-constexpr char kHyphen = '-';
-// Between the levels of a key, and at its end: below the first byte of every weight.
+// Ends the primary weights, the accents, and the two levels word sort leaves empty here (case,
+// dropped by NORM_IGNORECASE, and the extra weights of East Asian scripts). Below every weight.
 constexpr char kLevelSeparator = '\x01';
-constexpr char kLevelsEnd = '\x00';
-
-template <typename Weight> char* PutBigEndian(char* out, Weight weight) {
-    for (std::size_t i = 0; i < sizeof(Weight); ++i)
-        *out++ = static_cast<char>(weight >> (8 * (sizeof(Weight) - 1 - i)));
-    return out;
-}
-
-struct Step {
-    wordsort::Elements elements;
-    std::size_t bytes;
-};
-
-// The elements of the byte at `at`, or of the pair of bytes starting there.
-Step StepAt(const wordsort::Table& table, std::string_view text, std::size_t at) {
-    const auto byte = static_cast<std::uint8_t>(text[at]);
-    if (at + 1 < text.size()) {
-        const auto next = static_cast<std::uint8_t>(text[at + 1]);
-        for (const wordsort::Contraction& pair : table.contractions) {
-            if (pair.lead == byte && pair.next == next)
-                return {pair.elements, 2};
-        }
-    }
-    return {table.bytes[byte], 1};
-}
-
-std::size_t MaxStepElements(const wordsort::Table& table) {
-    std::size_t most = 0;
-    for (const wordsort::Elements& byte : table.bytes)
-        most = std::max<std::size_t>(most, byte.count);
-    for (const wordsort::Contraction& pair : table.contractions)
-        most = std::max<std::size_t>(most, pair.elements.count);
-    return most;
-}
 
 } // namespace
 
-WordSort::WordSort(const wordsort::Table& table)
-    : table_(table), maxStepElements_(MaxStepElements(table_)) {}
-
-// The key is the text's collation key without hyphens and apostrophes: its primary weights,
-// the level separator, its secondary weights (fixed-width, big-endian, so bytes compare as the
-// weights do) and the end mark; then, as the last tie-break, the marks in order of position:
-// (position, apostrophe before hyphen). A text with no marks has nothing after the end mark, so
-// it sorts first.
+// The key, as Windows composes it:
+//   primary weights (2 bytes each)  01  accents (1 byte each, trailing plain ones left off)
+//   01 01 01  special weights: (FFFF - primaries before it, 2 bytes) (weight, 2 bytes) each.
+// So a mark sorts by how far from the start of the letters it stands, and one standing later
+// sorts first.
 //
-// Every catalogue line is keyed once while loading, so the key is written straight into
-// buffers sized for the longest key the text could give, and cut to length at the end.
-std::string WordSort::SortKey(std::string_view cp1251Text) const {
-    const std::size_t length = cp1251Text.size();
-    std::string stripped(length, '\0');
-    std::string marks(length * (sizeof(std::uint32_t) + 1), '\0');
-    char* strippedEnd = stripped.data();
-    char* marksEnd = marks.data();
-    for (std::size_t i = 0; i < length; ++i) {
-        const char c = cp1251Text[i];
-        if (c == kApostrophe || c == kHyphen) {
-            marksEnd = PutBigEndian(marksEnd, static_cast<std::uint32_t>(i));
-            *marksEnd++ = c == kApostrophe ? '\x01' : '\x02';
-        } else {
-            *strippedEnd++ = c;
-        }
+// Every catalogue line is keyed once while loading: the first pass counts the weights, the
+// second writes each level straight into its place in the key.
+void WordSort::AppendSortKey(std::string_view cp1251Text, std::string& key) const {
+    std::size_t primaries = 0;
+    std::size_t specials = 0;
+    for (const char c : cp1251Text) {
+        const wordsort::ByteWeights& w = table_[static_cast<std::uint8_t>(c)];
+        primaries += w.primary != 0;
+        specials += w.special != 0;
     }
-    stripped.resize(std::size_t(strippedEnd - stripped.data()));
-    marks.resize(std::size_t(marksEnd - marks.data()));
 
-    const std::size_t elements = stripped.size() * maxStepElements_;
-    std::string key(elements * sizeof(std::uint32_t) + 1 + elements * sizeof(std::uint16_t) + 1,
-                    '\0');
-    std::string secondaries(elements * sizeof(std::uint16_t), '\0');
-    char* keyEnd = key.data();
-    char* secondariesEnd = secondaries.data();
-    for (std::size_t i = 0; i < stripped.size();) {
-        const Step step = StepAt(table_, stripped, i);
-        const wordsort::Element* e = table_.elements.data() + step.elements.first;
-        for (const wordsort::Element* end = e + step.elements.count; e != end; ++e) {
-            if (e->primary != 0)
-                keyEnd = PutBigEndian(keyEnd, e->primary);
-            if (e->secondary != 0)
-                secondariesEnd = PutBigEndian(secondariesEnd, e->secondary);
+    const std::size_t start = key.size();
+    const std::size_t specialsAt = start + 2 * primaries + 1 + primaries + 3;
+    key.resize(specialsAt + 4 * specials);
+    char* const base = key.data();
+    char* primary = base + start;
+    char* const accents = primary + 2 * primaries + 1;
+    char* accent = accents;
+    char* accentsEnd = accents; // after the last accent that is not plain
+    char* special = base + specialsAt;
+    std::uint16_t position = 0xFFFF;
+    for (const char c : cp1251Text) {
+        const wordsort::ByteWeights& w = table_[static_cast<std::uint8_t>(c)];
+        if (w.primary != 0) {
+            *primary++ = static_cast<char>(w.primary >> 8);
+            *primary++ = static_cast<char>(w.primary);
+            *accent++ = static_cast<char>(w.accent);
+            if (w.accent != wordsort::kPlainAccent)
+                accentsEnd = accent;
+            --position; // Windows keeps 16 bits: past 65,535 letters it wraps
+        } else if (w.special != 0) {
+            *special++ = static_cast<char>(position >> 8);
+            *special++ = static_cast<char>(position);
+            *special++ = static_cast<char>(w.special >> 8);
+            *special++ = static_cast<char>(w.special);
         }
-        i += step.bytes;
     }
-    *keyEnd++ = kLevelSeparator;
-    const std::size_t secondaryBytes = std::size_t(secondariesEnd - secondaries.data());
-    keyEnd = std::copy_n(secondaries.data(), secondaryBytes, keyEnd);
-    *keyEnd++ = kLevelsEnd;
-    key.resize(std::size_t(keyEnd - key.data()));
-    key += marks;
+    *primary = kLevelSeparator;
+    char* end = accentsEnd;
+    for (int level = 0; level < 3; ++level)
+        *end++ = kLevelSeparator;
+    const std::size_t specialBytes = 4 * specials;
+    std::memmove(end, base + specialsAt, specialBytes);
+    key.resize(std::size_t(end - base) + specialBytes);
+}
+
+std::string WordSort::SortKey(std::string_view cp1251Text) const {
+    std::string key;
+    AppendSortKey(cp1251Text, key);
     return key;
 }
 

@@ -2,36 +2,39 @@
 
 #include "WordSortTable.h"
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace disc {
 
-// The catalogue's order: a case-insensitive linguistic "word sort" of Windows-1251 text.
-//  - case is ignored, accents count;
-//  - symbols sort before digits, digits before Latin, Latin before Cyrillic, and the symbols in
-//    the order  space ! " # $ % & ( ) * , . / : ; ? @ [ \ ] ^ _ ` { | } ~ + < = >;
-//  - hyphens and apostrophes only break ties between otherwise equal texts.
-// Texts compare by their sort keys: equal keys mean equal texts under the order.
+// The catalogue's order: Windows' case-insensitive "word sort" of Windows-1251 text under the
+// Russian locale, as CompareStringA with NORM_IGNORECASE answers it.
+//  - letters and digits count first, then accents (е before ё); case is ignored;
+//  - symbols sort before digits, digits before Latin, Latin before Cyrillic;
+//  - hyphens, apostrophes, dashes and control bytes only break ties between otherwise equal
+//    texts, and NUL and the soft hyphen are ignored.
 //
-// The order is ICU's collation of the rules in WordSortRules.h, taken into a table at build
-// time (WordSortTable.h), so sorting needs neither ICU's collation code nor its data.
+// Texts compare by their sort keys, which are Windows' own keys (LCMapStringA with
+// LCMAP_SORTKEY | NORM_IGNORECASE): equal keys mean equal texts. Comparing keys byte by byte
+// is a total preorder, so sorting by key with a stable sort and dropping equal neighbours
+// gives the same list as inserting lines one by one by bisection, skipping a line equal to
+// one already there.
 class WordSort {
   public:
     WordSort() : WordSort(wordsort::CatalogueTable()) {}
-    // Orders by `table` instead, as the build does while it checks a table it is making.
-    explicit WordSort(const wordsort::Table& table);
+    // Orders by `table` instead.
+    explicit WordSort(const wordsort::Table& table) : table_(table) {}
 
     // A byte string whose byte order is the text's place in the order.
     std::string SortKey(std::string_view cp1251Text) const;
+    // The same key, appended to `key`.
+    void AppendSortKey(std::string_view cp1251Text, std::string& key) const;
 
     // <0, 0 or >0, as the texts compare.
     int Compare(std::string_view a, std::string_view b) const;
 
   private:
     const wordsort::Table& table_;
-    std::size_t maxStepElements_; // the most elements one byte or pair of bytes gives
 };
 
 } // namespace disc

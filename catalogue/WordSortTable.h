@@ -1,40 +1,27 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <span>
 
-// The catalogue order as a table over Windows-1251 bytes, built at build time from ICU's
-// collation of WordSortRules.h (make_wordsort_table.cpp), which checks there that the table
-// orders texts exactly as that collation does. A text collates as the elements of its bytes in
-// turn, except that a listed pair of bytes (a contraction, or a character that collates
-// differently after a certain other) gives the pair's elements in place of its bytes' own.
+// What each Windows-1251 byte contributes to a sort key, taken at build time from the key
+// Windows gives the text of that byte alone (data/wordsort-byte-keys.txt, turned into code by
+// make_wordsort_table.cpp). A byte is a letter, digit or symbol (a primary weight and an
+// accent weight), a mark that only breaks ties (a special weight: hyphen, apostrophe, dashes,
+// control bytes), or nothing at all (NUL, soft hyphen).
 namespace disc::wordsort {
 
-// A collation element: its weights at the first two levels, 0 where it has none.
-struct Element {
-    std::uint32_t primary;
-    std::uint16_t secondary;
+// The accent weight of a character without accent: the lowest, and left off the key's end.
+inline constexpr std::uint8_t kPlainAccent = 0x02;
+
+struct ByteWeights {
+    std::uint16_t primary; // 0: none
+    std::uint8_t accent;   // kPlainAccent when the byte has no accent or no primary weight
+    std::uint16_t special; // 0: none
 };
 
-// A run of kElements.
-struct Elements {
-    std::uint16_t first;
-    std::uint16_t count;
-};
+using Table = std::array<ByteWeights, 256>;
 
-struct Contraction {
-    std::uint8_t lead;
-    std::uint8_t next;
-    Elements elements;
-};
-
-struct Table {
-    std::span<const Element> elements;
-    std::span<const Elements, 256> bytes; // by byte value
-    std::span<const Contraction> contractions;
-};
-
-// The table generated at build time.
+// The table generated at build time, by byte value.
 const Table& CatalogueTable();
 
 } // namespace disc::wordsort

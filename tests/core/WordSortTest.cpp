@@ -3,11 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <numeric>
+#include <vector>
+
 namespace disc {
 namespace {
 
-// The order does not depend on the user's locale: it is built from fixed rules, so these
-// expectations hold whatever LANG the tests run under.
+// The order does not depend on the user's locale: it is a fixed table, so these expectations
+// hold whatever LANG the tests run under. (Windows' own answers: WordSortGoldenTest.cpp.)
 class WordSortTest : public testing::Test {
   protected:
     int Compare(const std::string& utf8a, const std::string& utf8b) const {
@@ -27,7 +32,9 @@ TEST_F(WordSortTest, OrdersPairs) {
         {"coop", "co-op"},
         {"co-op", "coopa"},
         {"co'op", "co-op"},
-        {"co-op", "coo-p"},
+        // A mark standing later, after more letters, sorts first.
+        {"coo-p", "co-op"},
+        {"v2-", "'v2"},
         {"co-op", "co-o-p"},
         {"ab", "a-z"},
         // "@" against the characters of a longer name.
@@ -84,6 +91,71 @@ TEST_F(WordSortTest, KeysOfOddBytesAreUsable) {
     EXPECT_EQ(order_.Compare(junk, junk), 0);
     const std::string longLine(1 << 20, '\xE0');
     EXPECT_LT(order_.Compare(longLine, longLine + "a"), 0);
+}
+
+// A mark's place is counted in letters before it, in 16 bits as Windows counts it: after
+// 65,535 letters the count wraps, so a mark after 65,536 letters weighs as one at the start.
+TEST_F(WordSortTest, MarkPlacesWrapAfter65535Letters) {
+    const std::string letters(65535, 'a');
+    EXPECT_EQ(order_.SortKey(letters + "-").substr(65535 * 2),
+              std::string("\x01\x01\x01\x01\x00\x00\x82\x12", 8));
+    EXPECT_EQ(order_.SortKey(letters + "a-").substr(65536 * 2),
+              std::string("\x01\x01\x01\x01\xFF\xFF\x82\x12", 8));
+    EXPECT_EQ(order_.Compare(letters + "a-", letters + "a-"), 0);
+    EXPECT_LT(order_.Compare(letters + "-a", letters + "a-"), 0);
+}
+
+// The catalogue keeps the first of equal lines and sorts the rest; it does so with a stable
+// sort of keys and dropping equal neighbours, which must give exactly the list that inserting
+// the lines one by one by bisection gives, skipping a line equal to one already there. Lines
+// with many ties: case variants, ignored bytes, marks in different places.
+TEST_F(WordSortTest, StableSortOfKeysIsInsertionByBisection) {
+    const std::string alphabet("aAbB-'\x96\x97\xAD\x00 \xA0\xE5\xC5\xB8\xA8\xB9N\x01", 19);
+    std::uint32_t seed = 7;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    std::vector<std::string> lines;
+    for (int n = 0; n < 3000; ++n) {
+        std::string line(1 + next() % 4, ' ');
+        for (char& c : line)
+            c = alphabet[next() % alphabet.size()];
+        lines.push_back(line);
+    }
+
+    std::vector<std::string> inserted;
+    for (const std::string& line : lines) {
+        const auto at = std::lower_bound(inserted.begin(), inserted.end(), line,
+                                         [this](const std::string& a, const std::string& b) {
+                                             return order_.Compare(a, b) < 0;
+                                         });
+        if (at == inserted.end() || order_.Compare(*at, line) != 0)
+            inserted.insert(at, line);
+    }
+
+    std::vector<std::string> keys;
+    for (const std::string& line : lines)
+        keys.push_back(order_.SortKey(line));
+    std::vector<std::size_t> index(lines.size());
+    std::iota(index.begin(), index.end(), std::size_t{0});
+    std::stable_sort(index.begin(), index.end(),
+                     [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+    index.erase(std::unique(index.begin(), index.end(),
+                            [&](std::size_t a, std::size_t b) { return keys[a] == keys[b]; }),
+                index.end());
+    std::vector<std::string> sorted;
+    for (const std::size_t i : index)
+        sorted.push_back(lines[i]);
+
+    EXPECT_LT(sorted.size(), lines.size() / 2); // the case shows ties, not just an order
+    EXPECT_EQ(sorted, inserted);
+}
+
+TEST_F(WordSortTest, AppendsTheKeyToWhatIsThere) {
+    std::string buffer = "prefix";
+    order_.AppendSortKey("Co-op \xB8", buffer);
+    EXPECT_EQ(buffer, "prefix" + order_.SortKey("Co-op \xB8"));
 }
 
 } // namespace
