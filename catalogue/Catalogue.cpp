@@ -2,7 +2,7 @@
 
 #include "DiscPath.h"
 #include "TextFile.h"
-#include "WordSort.h"
+#include "WordSortLines.h"
 
 #include <algorithm>
 #include <numeric>
@@ -68,25 +68,9 @@ const std::string& Catalogue::MenuText(int n) const {
 
 void BuildSections(const std::vector<std::string>& rawLines,
                    std::array<std::vector<CatalogueItem>, kSectionCount>& sections) {
-    // Keys are computed once per line; a stable sort keeps equal lines in reading order, so
-    // dropping equal neighbours keeps the earliest.
-    const WordSort order;
-    std::vector<std::string> keys;
-    keys.reserve(rawLines.size());
-    for (const auto& line : rawLines)
-        keys.push_back(order.SortKey(line));
-
-    std::vector<size_t> index(rawLines.size());
-    std::iota(index.begin(), index.end(), size_t{0});
-    std::stable_sort(index.begin(), index.end(),
-                     [&](size_t a, size_t b) { return keys[a] < keys[b]; });
-    const auto last = std::unique(index.begin(), index.end(),
-                                  [&](size_t a, size_t b) { return keys[a] == keys[b]; });
-    index.erase(last, index.end());
-
     for (auto& s : sections)
         s.clear();
-    for (const size_t i : index) {
+    for (const size_t i : SortLinesDroppingEqual(rawLines)) {
         const RecordFields f = SplitRecord(rawLines[i]);
         if (const auto section = SectionForCode(f.code)) {
             sections[static_cast<size_t>(*section - 1)].push_back(

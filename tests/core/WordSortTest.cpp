@@ -1,11 +1,11 @@
 #include "WordSort.h"
 #include "Cp1251.h"
+#include "WordSortLines.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <numeric>
 #include <vector>
 
 namespace disc {
@@ -105,11 +105,10 @@ TEST_F(WordSortTest, MarkPlacesWrapAfter65535Letters) {
     EXPECT_LT(order_.Compare(letters + "-a", letters + "a-"), 0);
 }
 
-// The catalogue keeps the first of equal lines and sorts the rest; it does so with a stable
-// sort of keys and dropping equal neighbours, which must give exactly the list that inserting
-// the lines one by one by bisection gives, skipping a line equal to one already there. Lines
-// with many ties: case variants, ignored bytes, marks in different places.
-TEST_F(WordSortTest, StableSortOfKeysIsInsertionByBisection) {
+// The catalogue inserts lines one by one by bisection, skipping a line equal to one already
+// there; SortLinesDroppingEqual must give exactly that list. Lines with many ties (case
+// variants, ignored bytes, marks in different places), short and behind a long common start.
+TEST_F(WordSortTest, SortingLinesIsInsertionByBisection) {
     const std::string alphabet("aAbB-'\x96\x97\xAD\x00 \xA0\xE5\xC5\xB8\xA8\xB9N\x01", 19);
     std::uint32_t seed = 7;
     auto next = [&seed] {
@@ -117,11 +116,11 @@ TEST_F(WordSortTest, StableSortOfKeysIsInsertionByBisection) {
         return seed >> 8;
     };
     std::vector<std::string> lines;
-    for (int n = 0; n < 3000; ++n) {
+    for (int n = 0; n < 4000; ++n) {
         std::string line(1 + next() % 4, ' ');
         for (char& c : line)
             c = alphabet[next() % alphabet.size()];
-        lines.push_back(line);
+        lines.push_back(n % 2 ? line : "1@Long common start of names@" + line);
     }
 
     std::vector<std::string> inserted;
@@ -134,18 +133,8 @@ TEST_F(WordSortTest, StableSortOfKeysIsInsertionByBisection) {
             inserted.insert(at, line);
     }
 
-    std::vector<std::string> keys;
-    for (const std::string& line : lines)
-        keys.push_back(order_.SortKey(line));
-    std::vector<std::size_t> index(lines.size());
-    std::iota(index.begin(), index.end(), std::size_t{0});
-    std::stable_sort(index.begin(), index.end(),
-                     [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
-    index.erase(std::unique(index.begin(), index.end(),
-                            [&](std::size_t a, std::size_t b) { return keys[a] == keys[b]; }),
-                index.end());
     std::vector<std::string> sorted;
-    for (const std::size_t i : index)
+    for (const std::size_t i : SortLinesDroppingEqual(lines))
         sorted.push_back(lines[i]);
 
     EXPECT_LT(sorted.size(), lines.size() / 2); // the case shows ties, not just an order
