@@ -117,6 +117,21 @@ def ordered_groups(groups):
     return chains
 
 
+def check_keys_agree(chains):
+    """WordSort compares keys byte by byte; that is only right while Windows' keys order texts
+    as CompareStringA does. Stops when they disagree on any neighbours of the chains."""
+    pairs = []
+    for chain in chains:
+        words = chain.split()
+        pairs += [(words[i], words[i + 1], words[i + 2]) for i in range(0, len(words) - 2, 2)]
+    texts = sorted({bytes.fromhex(w) for a, _, b in pairs for w in (a, b)})
+    key_of = dict(zip(texts, keys(texts)))
+    for a, op, b in pairs:
+        ka, kb = key_of[bytes.fromhex(a)], key_of[bytes.fromhex(b)]
+        if ("<" if ka < kb else "=" if ka == kb else ">") != op:
+            raise SystemExit(f"keys and CompareStringA disagree: {a} {op} {b}")
+
+
 def insert_by_bisection(lines):
     """The catalogue's sort: each line inserted by bisection; a line equal to one already
     there is dropped, so the earlier stays."""
@@ -169,9 +184,11 @@ def main():
     groups += [[texts[i], texts[i + 1]] for i in range(0, 2000, 2)]
     groups += [[t, near(rng, t)] for t in texts[2000:4000]]
     groups += [[t, near(rng, t), near(rng, near(rng, t))] for t in texts[4000:6000:2]]
+    chains = ordered_groups(groups)
+    check_keys_agree(chains)
     with open(TEST_DATA / "wordsort-cases.txt", "w") as f:
         f.write(header + "# texts in hex, in Windows' order, each related to the next by < or =\n")
-        for chain in ordered_groups(groups):
+        for chain in chains:
             f.write(chain + "\n")
 
     keyed = sorted({t for g in groups[:len(ISSUE_GROUPS) + 3] for t in g})
