@@ -47,7 +47,7 @@ def cp1251(text):
 # Texts that show where Windows' order differs from a plain one: dashes and marks that only
 # break ties, the no-break and soft hyphens, the symbols' order, the letters of their own
 # (No, Tm, Ghe with upturn), control bytes and the unassigned 0x98, marks by position.
-ISSUE_GROUPS = [
+TELLING_GROUPS = [
     ["1@\u2013", "1@!"],
     ["Оркестр \u2014 Yesterday", "Оркестр - С днём рождения!"],
     ["Инструкция \u2014 Модель 2", "Инструкция (Модель 1)"],
@@ -176,7 +176,7 @@ def main():
         for a in range(256):
             f.write("".join(answers[a * 256:(a + 1) * 256]) + "\n")
 
-    groups = [[cp1251(t) for t in g] for g in ISSUE_GROUPS]
+    groups = [[cp1251(t) for t in g] for g in TELLING_GROUPS]
     groups.append([cp1251(t) for t in SYMBOL_CHAIN])
     groups.append([b"1@", b"1@\x02"])
     groups.append([bytes([b]) + b"a" for b in range(256)])
@@ -191,7 +191,7 @@ def main():
         for chain in chains:
             f.write(chain + "\n")
 
-    keyed = sorted({t for g in groups[:len(ISSUE_GROUPS) + 3] for t in g})
+    keyed = sorted({t for g in groups[:len(TELLING_GROUPS) + 3] for t in g})
     keyed += generated_texts(rng, 1500)
     keyed.append(cp1251("Длинная строка ") * 20 + b"-'")
     with open(TEST_DATA / "wordsort-keys.txt", "w") as f:
