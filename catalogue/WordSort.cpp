@@ -7,8 +7,8 @@ namespace disc {
 
 namespace {
 
-// Ends the primary weights, the accents, and the two levels word sort leaves empty here (case,
-// dropped by NORM_IGNORECASE, and the extra weights of East Asian scripts). Below every weight.
+// Ends the primary weights, the accents, and the two levels that stay empty here: case, which
+// NORM_IGNORECASE drops, and one no Windows-1251 character has weights in. Below every weight.
 constexpr char kLevelSeparator = '\x01';
 
 } // namespace
