@@ -254,7 +254,10 @@ void Browser::OpenSelectedItem() {
     const int k = list_.TopRow() + state_.SelectedSlot;
     if (k > catalogue_.ItemCount(state_.CurrentSection))
         return;
-    opener_.OpenDiscPath(BuildLaunchPath(state_.CurrentSection, ItemAt(k).PathFragment));
+    const std::string path = BuildLaunchPath(state_.CurrentSection, ItemAt(k).PathFragment);
+    // Like the pictures, a path cut short by a NUL is not looked for: it names nothing.
+    if (CanNameAFile(path))
+        opener_.OpenDiscPath(path);
 }
 
 void Browser::ListKeyDown(ListKey key, bool enter, bool ctrl, bool shift) {
