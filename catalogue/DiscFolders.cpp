@@ -27,22 +27,47 @@ std::u16string NameText(std::string_view bytes) {
     return out;
 }
 
-std::u16string FoldCase(const std::u16string& text) {
-    // Full case folding grows a code unit into at most three.
-    std::u16string out(text.size() * 3 + 1, u'\0');
-    UErrorCode status = U_ZERO_ERROR;
-    const int32_t length =
-        u_strFoldCase(reinterpret_cast<UChar*>(out.data()), static_cast<int32_t>(out.size()),
-                      reinterpret_cast<const UChar*>(text.data()),
-                      static_cast<int32_t>(text.size()), U_FOLD_CASE_DEFAULT, &status);
-    if (U_FAILURE(status))
-        return text;
-    out.resize(static_cast<size_t>(length));
+bool IsAscii(std::string_view bytes) {
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; });
+}
+
+// ASCII folds to lower case and nothing else.
+std::string AsciiKey(std::string_view bytes) {
+    std::string out(bytes);
+    for (char& c : out) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c + ('a' - 'A'));
+    }
     return out;
 }
 
-size_t HeapBytes(const std::u16string& s) {
-    return s.capacity() > 7 ? (s.capacity() + 1) * sizeof(char16_t) : 0;
+// The key two names share when they are equal without regard to case: the text's full case
+// folding, in UTF-8.
+std::string FoldedKey(const std::u16string& text) {
+    // Full case folding grows a code unit into at most three.
+    std::u16string folded(text.size() * 3 + 1, u'\0');
+    UErrorCode status = U_ZERO_ERROR;
+    int32_t length =
+        u_strFoldCase(reinterpret_cast<UChar*>(folded.data()), static_cast<int32_t>(folded.size()),
+                      reinterpret_cast<const UChar*>(text.data()),
+                      static_cast<int32_t>(text.size()), U_FOLD_CASE_DEFAULT, &status);
+    if (U_FAILURE(status))
+        return {};
+    std::string out(static_cast<size_t>(length) * 3, '\0');
+    status = U_ZERO_ERROR;
+    u_strToUTF8(out.data(), static_cast<int32_t>(out.size()), &length,
+                reinterpret_cast<const UChar*>(folded.data()), length, &status);
+    out.resize(U_SUCCESS(status) ? static_cast<size_t>(length) : 0);
+    return out;
+}
+
+// The key of a name on disc (UTF-8, or else Windows-1251) and of a catalogue name (Windows-1251).
+std::string DiscNameKey(std::string_view bytes) {
+    return IsAscii(bytes) ? AsciiKey(bytes) : FoldedKey(NameText(bytes));
+}
+
+std::string CatalogueNameKey(std::string_view cp1251) {
+    return IsAscii(cp1251) ? AsciiKey(cp1251) : FoldedKey(Cp1251ToUtf16(cp1251));
 }
 
 size_t HeapBytes(const std::string& s) {
@@ -70,7 +95,7 @@ FolderListing FolderListing::Read(const std::string& folder) {
         const std::string_view name(e->d_name);
         if (name == "." || name == "..")
             continue;
-        listing.entries_.push_back(Entry{FoldCase(NameText(name)), std::string(name)});
+        listing.entries_.push_back(Entry{DiscNameKey(name), std::string(name)});
     }
     std::sort(listing.entries_.begin(), listing.entries_.end(), [](const Entry& a, const Entry& b) {
         return a.key != b.key ? a.key < b.key : a.name < b.name;
@@ -84,10 +109,10 @@ FolderListing FolderListing::Read(const std::string& folder) {
 }
 
 const std::string* FolderListing::Find(std::string_view cp1251, std::string_view utf8) const {
-    const std::u16string key = FoldCase(Cp1251ToUtf16(cp1251));
+    const std::string key = CatalogueNameKey(cp1251);
     const auto first =
         std::lower_bound(entries_.begin(), entries_.end(), key,
-                         [](const Entry& e, const std::u16string& k) { return e.key < k; });
+                         [](const Entry& e, const std::string& k) { return e.key < k; });
     auto last = first;
     while (last != entries_.end() && last->key == key)
         ++last;

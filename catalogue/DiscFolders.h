@@ -38,8 +38,9 @@ class FolderListing {
 
   private:
     struct Entry {
-        std::u16string key; // the name's case-folded text
-        std::string name;   // the name's bytes on disc
+        std::string key; // the name's case-folded text
+
+        std::string name; // the name's bytes on disc
     };
     State state_ = State::Absent;
     std::vector<Entry> entries_; // by key, then by name
