@@ -300,7 +300,8 @@ void Browser::ScrollBarReleased() {
 }
 
 // The enlarged picture follows the list's current row, not the selected slot; the file is
-// looked for every time (nothing is cached).
+// looked for every time, in folder listings read once and remembered, so a pointer move over
+// the preview stays cheap in a large folder.
 std::optional<std::filesystem::path> Browser::UpdateShotFileName() {
     state_.ShotFileName =
         BuildEnlargedPath(state_.CurrentSection, ItemAt(list_.CurrentRow() + 1).PathFragment);
