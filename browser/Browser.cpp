@@ -254,7 +254,10 @@ void Browser::OpenSelectedItem() {
     const int k = list_.TopRow() + state_.SelectedSlot;
     if (k > catalogue_.ItemCount(state_.CurrentSection))
         return;
-    opener_.OpenDiscPath(BuildLaunchPath(state_.CurrentSection, ItemAt(k).PathFragment));
+    const std::string path = BuildLaunchPath(state_.CurrentSection, ItemAt(k).PathFragment);
+    // Like the pictures, a path cut short by a NUL is not looked for: it names nothing.
+    if (CanNameAFile(path))
+        opener_.OpenDiscPath(path);
 }
 
 void Browser::ListKeyDown(ListKey key, bool enter, bool ctrl, bool shift) {
@@ -297,7 +300,8 @@ void Browser::ScrollBarReleased() {
 }
 
 // The enlarged picture follows the list's current row, not the selected slot; the file is
-// looked for every time (nothing is cached).
+// looked for every time, in folder listings read once and remembered, so a pointer move over
+// the preview stays cheap in a large folder.
 std::optional<std::filesystem::path> Browser::UpdateShotFileName() {
     state_.ShotFileName =
         BuildEnlargedPath(state_.CurrentSection, ItemAt(list_.CurrentRow() + 1).PathFragment);

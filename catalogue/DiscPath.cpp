@@ -1,10 +1,9 @@
 #include "DiscPath.h"
 
 #include "Cp1251.h"
+#include "DiscFolders.h"
 
-#include <algorithm>
-#include <unicode/uchar.h>
-#include <unicode/ustring.h>
+#include <climits>
 #include <vector>
 
 namespace disc {
@@ -15,77 +14,114 @@ bool IsSeparator(char c) {
     return c == '\\' || c == '/';
 }
 
-std::u16string Utf8ToUtf16(const std::string& utf8) {
-    std::u16string out(utf8.size() + 1, u'\0');
-    int32_t length = 0;
-    UErrorCode status = U_ZERO_ERROR;
-    u_strFromUTF8WithSub(reinterpret_cast<UChar*>(out.data()), static_cast<int32_t>(out.size()),
-                         &length, utf8.data(), static_cast<int32_t>(utf8.size()), 0xFFFD, nullptr,
-                         &status);
-    if (U_FAILURE(status))
-        return {};
-    out.resize(static_cast<size_t>(length));
-    return out;
-}
+// One name of the path as far as the walk has gone: where the text stood before it, and what
+// was known of the folder it was looked up in, so that a following ".." goes back to exactly
+// that state.
+struct Step {
+    size_t length;
+    std::shared_ptr<const FolderListing> folder;
+    bool missing;
+    bool up; // a ".." that climbed above the root
+};
 
-bool EqualIgnoringCase(const std::u16string& a, const std::u16string& b) {
-    UErrorCode status = U_ZERO_ERROR;
-    const int r =
-        u_strCaseCompare(reinterpret_cast<const UChar*>(a.data()), static_cast<int32_t>(a.size()),
-                         reinterpret_cast<const UChar*>(b.data()), static_cast<int32_t>(b.size()),
-                         U_FOLD_CASE_DEFAULT, &status);
-    return U_SUCCESS(status) && r == 0;
-}
+// The path is built in one string with one look-up per name in a remembered listing, so the
+// walk takes time in proportion to the path's length however many names it has.
+class Walk {
+  public:
+    Walk(DiscFolders& folders, const std::filesystem::path& root)
+        : folders_(folders), path_(root.native()) {}
 
-// The entry of `folder` whose name equals `name` without regard to case; the first in byte
-// order when several do, so the choice does not depend on the directory's order.
-std::filesystem::path FindIgnoringCase(const std::filesystem::path& folder,
-                                       const std::string& name) {
-    const std::u16string wanted = Utf8ToUtf16(name);
-    std::vector<std::string> matches;
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
-         it.increment(ec)) {
-        std::string entry = it->path().filename().string();
-        if (EqualIgnoringCase(Utf8ToUtf16(entry), wanted))
-            matches.push_back(std::move(entry));
+    void Name(std::string_view cp1251) {
+        const std::string utf8 = Cp1251ToUtf8(cp1251);
+        const std::string* onDisc = nullptr;
+        // Past the system's path limit nothing can be looked up (and nothing opened).
+        const bool lookUp = !missing_ && path_.size() < PATH_MAX && CanNameAFile(cp1251);
+        if (lookUp && !folder_)
+            folder_ = folders_.Listing(path_);
+        steps_.push_back(Step{path_.size(), folder_, missing_, false});
+        if (lookUp) {
+            onDisc = folder_->Find(cp1251, utf8);
+            // A name absent from a folder that could be listed (or no folder at all): nothing
+            // below it exists, so the rest of the path is kept as written without looking.
+            missing_ = folder_->state() == FolderListing::State::Absent ||
+                       (!onDisc && folder_->state() == FolderListing::State::Listed);
+        }
+        Append(onDisc ? *onDisc : utf8);
     }
-    if (matches.empty())
-        return name;
-    return *std::min_element(matches.begin(), matches.end());
-}
+
+    // ".." takes back the name before it, as Windows does with the text of a path; above the
+    // root it stays in the path and climbs beside and above the disc folder.
+    void Up() {
+        if (!steps_.empty() && !steps_.back().up) {
+            Step& last = steps_.back();
+            path_.resize(last.length);
+            folder_ = std::move(last.folder);
+            missing_ = last.missing;
+            steps_.pop_back();
+            return;
+        }
+        steps_.push_back(Step{path_.size(), std::move(folder_), missing_, true});
+        Append("..");
+    }
+
+    std::string Finish(bool trailingSeparator) {
+        if (trailingSeparator && !path_.empty() && path_.back() != '/')
+            path_ += '/';
+        return std::move(path_);
+    }
+
+  private:
+    void Append(std::string_view name) {
+        if (!path_.empty() && path_.back() != '/')
+            path_ += '/';
+        path_ += name;
+        folder_.reset();
+    }
+
+    DiscFolders& folders_;
+    std::string path_;
+    std::shared_ptr<const FolderListing> folder_;
+    bool missing_ = false;
+    std::vector<Step> steps_;
+};
 
 } // namespace
 
-std::filesystem::path ResolveDiscPath(const std::filesystem::path& root,
+bool CanNameAFile(std::string_view windowsPath) {
+    return windowsPath.find('\0') == std::string_view::npos;
+}
+
+std::filesystem::path ResolveDiscPath(DiscFolders& folders, const std::filesystem::path& root,
                                       std::string_view windowsPath) {
-    std::filesystem::path result = root;
+    Walk walk(folders, root);
     bool trailingSeparator = false;
     size_t i = 0;
     while (i < windowsPath.size()) {
         size_t end = i;
         while (end < windowsPath.size() && !IsSeparator(windowsPath[end]))
             ++end;
-        const std::string_view raw = windowsPath.substr(i, end - i);
+        const std::string_view name = windowsPath.substr(i, end - i);
         trailingSeparator = end < windowsPath.size();
         i = end + 1;
-        if (raw.empty() || raw == ".")
+        if (name.empty() || name == ".")
             continue;
-        const std::string name = Cp1251ToUtf8(raw);
-        std::error_code ec;
-        const std::filesystem::path exact = result / name;
-        if (raw == ".." || std::filesystem::exists(std::filesystem::symlink_status(exact, ec)))
-            result = exact;
+        if (name == "..")
+            walk.Up();
         else
-            result /= FindIgnoringCase(result, name);
+            walk.Name(name);
     }
-    if (trailingSeparator)
-        result /= "";
-    return result;
+    return walk.Finish(trailingSeparator);
+}
+
+std::filesystem::path ResolveDiscPath(const std::filesystem::path& root,
+                                      std::string_view windowsPath) {
+    return ResolveDiscPath(DiscFolders::Shared(), root, windowsPath);
 }
 
 std::optional<std::filesystem::path> FindDiscFile(const std::filesystem::path& root,
                                                   std::string_view windowsPath) {
+    if (!CanNameAFile(windowsPath))
+        return std::nullopt;
     std::filesystem::path file = ResolveDiscPath(root, windowsPath);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec))

@@ -1,17 +1,16 @@
 #include "DesktopOpener.h"
 
 #include "DiscPath.h"
+#include "FileUrl.h"
 
 #include <QDesktopServices>
-#include <QFile>
 #include <QUrl>
 
 namespace disc {
 
 void DesktopOpener::OpenDiscPath(const std::string& windowsPath) {
     const std::filesystem::path path = ResolveDiscPath(discRoot_, windowsPath);
-    const QString local = QFile::decodeName(QByteArray::fromStdString(path.string()));
-    QDesktopServices::openUrl(QUrl::fromLocalFile(local)); // the result is not looked at
+    QDesktopServices::openUrl(FileUrlOf(path)); // the result is not looked at
 }
 
 void DesktopOpener::OpenUrl(const std::string& url) {

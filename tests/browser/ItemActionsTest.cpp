@@ -68,5 +68,21 @@ TEST_F(ItemActionsTest, TheLinkOpensTheWebAddress) {
     EXPECT_EQ(opener.opened, Paths{std::string(kWebLinkAddress)});
 }
 
+TEST_F(ItemActionsTest, AFragmentWithANulNamesNothingToShowOrOpen) {
+    // Read up to the NUL, every path of the item would name the file "fr".
+    disc.Write("DB/dbsoft.mob", std::string("1@Cut@fr\0ag@About it\r\n", 22));
+    disc.Write("Data/Java/Data/fr", "picture");
+    Browser& b = Start();
+    EXPECT_EQ(SlotName(1), "Cut");
+    EXPECT_TRUE(view.loads.empty());
+    EXPECT_FALSE(view.IsVisible(Control::ImageShot));
+    EXPECT_FALSE(b.ImageShotMouseMove());
+    b.ImageShotClick();
+    EXPECT_TRUE(view.screenshots.empty());
+    b.ListKeyDown(ListKey::Other, true, false, false);
+    b.SlotDoubleClick(1);
+    EXPECT_TRUE(opener.opened.empty());
+}
+
 } // namespace
 } // namespace disc::test

@@ -1,8 +1,11 @@
 #include "DiscPath.h"
 #include "Cp1251.h"
+#include "DiscFolders.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
+#include <thread>
+#include <vector>
 
 namespace disc {
 namespace {
@@ -37,6 +40,14 @@ TEST_F(DiscPathTest, ResolvesNamesWithoutRegardToCase) {
         {".\\data\\video\\", "Data/Video/"},
         {".\\Data\\Missing\\Thing.exe", "Data/Missing/Thing.exe"},
         {".\\Data\\Soft\\", "Data/Soft/"},
+        // ".." takes back the name before it, as Windows does, even one that is not there
+        {".\\Data\\Missing\\..\\Soft\\иГРЫ\\", "Data/Soft/Игры/"},
+        {".\\Data\\Soft\\..\\..\\data\\VIDEO", "Data/Video"},
+        {".\\Data\\Java\\Data\\chess\\pic1.jpg\\..\\PIC1.JPG", "Data/Java/Data/chess/pic1.jpg"},
+        {".\\Data\\Missing\\Deeper\\..\\..\\video", "Data/Video"},
+        // above the disc folder it climbs beside and above it
+        {"..\\Beside\\x", "../Beside/x"},
+        {".\\Data\\..\\..\\..\\x\\..\\y", "../../y"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Resolve(c.windowsPath), c.resolved) << c.windowsPath;
@@ -56,6 +67,127 @@ TEST_F(DiscPathTest, HostileFragmentsStayOneLiteralPath) {
         EXPECT_EQ(p.filename().string(), f);
         EXPECT_EQ(p.parent_path(), disc_.path() / "Data/Soft");
     }
+}
+
+TEST_F(DiscPathTest, NamesStoredInWindows1251AreMatchedAndKeptAsOnDisc) {
+    // "Шахматы" as an old system wrote it, and three spellings of "Ёж" side by side.
+    const std::string chess = Utf8ToCp1251("Шахматы");
+    disc_.Write("Data/Soft/" + chess + "/Resize of foto.jpg", "j");
+    disc_.Write("Data/Pair/" + Utf8ToCp1251("Ёж"), "j");
+    disc_.Write("Data/Pair/" + Utf8ToCp1251("ёж"), "j");
+    disc_.Write("Data/Pair/Ёж", "j");
+    struct Case {
+        const char* windowsPath;
+        std::string resolved;
+    } cases[] = {
+        {".\\Data\\Soft\\Шахматы\\Resize of foto.jpg",
+         "Data/Soft/" + chess + "/Resize of foto.jpg"},
+        {".\\DATA\\SOFT\\шахматы\\RESIZE OF FOTO.JPG",
+         "Data/Soft/" + chess + "/Resize of foto.jpg"},
+        {".\\Data\\Soft\\ШАХМАТЫ\\", "Data/Soft/" + chess + "/"},
+        // the exact UTF-8 spelling first, then the exact Windows-1251 one, then the first in
+        // byte order of the names equal without regard to case
+        {".\\Data\\Pair\\Ёж", "Data/Pair/Ёж"},
+        {".\\Data\\Pair\\ёж", "Data/Pair/" + Utf8ToCp1251("ёж")},
+        {".\\Data\\Pair\\ЁЖ", "Data/Pair/" + Utf8ToCp1251("Ёж")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Resolve(c.windowsPath), c.resolved) << c.windowsPath;
+    EXPECT_TRUE(
+        DiscFileExists(disc_.path(), Utf8ToCp1251(".\\Data\\Soft\\шахматы\\Resize of foto.jpg")));
+}
+
+TEST(DiscPathRoot, AFolderNotInUtf8KeepsItsBytes) {
+    const test::TempDir parent;
+    const std::filesystem::path root = parent.path() / "\xC4\xE8\xF1\xEA"; // "Диск" in Windows-1251
+    std::filesystem::create_directories(root / "Data/Soft/Chess");
+    std::ofstream(root / "Data/Soft/Chess/foto.jpg") << "j";
+    const auto file = FindDiscFile(root, ".\\data\\soft\\CHESS\\FOTO.JPG");
+    ASSERT_TRUE(file.has_value());
+    EXPECT_EQ(file->native(), root.native() + "/Data/Soft/Chess/foto.jpg");
+}
+
+TEST_F(DiscPathTest, APathWithANulNamesNoFile) {
+    // "fr" exists: the system's calls would stop at the NUL and find it.
+    disc_.Write("Data/Soft/fr", "j");
+    const std::string cut(".\\Data\\Soft\\fr\0ag", 17);
+    EXPECT_FALSE(CanNameAFile(cut));
+    EXPECT_FALSE(FindDiscFile(disc_.path(), cut).has_value());
+    EXPECT_FALSE(DiscFileExists(disc_.path(), std::string(".\\Data\\Soft\\fr\0", 15)));
+    EXPECT_TRUE(CanNameAFile(".\\Data\\Soft\\fr"));
+    EXPECT_TRUE(DiscFileExists(disc_.path(), ".\\Data\\Soft\\FR"));
+}
+
+TEST_F(DiscPathTest, LongFragmentsResolveWholly) {
+    // 100,000 short names below a missing one, and 50,000 trips into a folder and out again.
+    std::string many = ".\\Data\\Soft\\Nothing";
+    std::string expected = "Data/Soft/Nothing";
+    for (int i = 0; i < 100000; ++i) {
+        const char name[] = {static_cast<char>('a' + i % 26), '\0'};
+        many.append("\\").append(name);
+        expected.append("/").append(name);
+    }
+    EXPECT_EQ(Resolve(many), expected);
+
+    std::string trips = ".\\";
+    for (int i = 0; i < 50000; ++i)
+        trips += "DATA\\..\\";
+    EXPECT_EQ(Resolve(trips + "data\\video\\"), "Data/Video/");
+}
+
+TEST_F(DiscPathTest, FolderListingsAreReadOnceAndBoundedInMemory) {
+    const std::string paths[] = {".\\DATA\\JAVA\\DATA\\CHESS\\PIC1.JPG",
+                                 ".\\data\\soft\\ИГРЫ\\resize of foto.jpg",
+                                 ".\\Data\\midi\\CLASSICAL MIDIS\\bach\\Foto.jpg"};
+    const std::string expected[] = {"Data/Java/Data/chess/pic1.jpg",
+                                    "Data/Soft/Игры/Resize of foto.jpg",
+                                    "Data/MIDI/classical midis/Bach/foto.jpg"};
+    const auto resolveAll = [&](DiscFolders& folders) {
+        for (size_t i = 0; i < std::size(paths); ++i) {
+            const auto p = ResolveDiscPath(folders, disc_.path(), Utf8ToCp1251(paths[i]));
+            EXPECT_EQ(p.lexically_relative(disc_.path()).string(), expected[i]) << paths[i];
+        }
+    };
+
+    DiscFolders remembering;
+    resolveAll(remembering);
+    const size_t read = remembering.FoldersRead();
+    EXPECT_EQ(read, 10u); // every folder on the three paths once, the root and "Data" shared
+    resolveAll(remembering);
+    EXPECT_EQ(remembering.FoldersRead(), read);
+
+    // With room for about one listing, the oldest go and are read again when needed.
+    DiscFolders small(600);
+    for (int round = 0; round < 3; ++round) {
+        resolveAll(small);
+        EXPECT_LE(small.Bytes(), 600u);
+    }
+    EXPECT_GT(small.FoldersRead(), read);
+
+    DiscFolders none(0);
+    resolveAll(none);
+    EXPECT_EQ(none.Bytes(), 0u);
+}
+
+TEST_F(DiscPathTest, ResolvesFromSeveralThreadsAtOnce) {
+    // A small budget makes the threads drop listings that others are still using.
+    DiscFolders folders(700);
+    const std::string path = Utf8ToCp1251(".\\data\\SOFT\\игры\\RESIZE OF FOTO.JPG");
+    const auto expected = disc_.path() / "Data/Soft/Игры/Resize of foto.jpg";
+    std::vector<std::thread> threads;
+    std::vector<int> wrong(4, 0);
+    for (size_t t = 0; t < wrong.size(); ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 300; ++i) {
+                if (ResolveDiscPath(folders, disc_.path(), path) != expected ||
+                    FindDiscFile(disc_.path(), path) != expected)
+                    ++wrong[t];
+            }
+        });
+    }
+    for (auto& thread : threads)
+        thread.join();
+    EXPECT_EQ(wrong, std::vector<int>(4, 0));
 }
 
 } // namespace

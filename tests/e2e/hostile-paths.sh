@@ -1,17 +1,30 @@
 #!/usr/bin/env bash
 # Item paths with spaces, quotes, $(...), ";", a leading "-" and Cyrillic reach the desktop's
 # opener as exactly one argument naming exactly that path; the opener failing changes nothing.
+# The disc's own folder is named in Windows-1251 bytes (not UTF-8), and one item is a folder
+# whose name is stored in those bytes too, in another letter case than the catalogue's: the
+# opener gets exactly the bytes on disc.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 autorun=${AUTORUN:-$root/build/ui/autorun}
 work=$(mktemp -d)
-disc=$work/disc
+cp1251() { printf '%s' "$1" | iconv -f utf-8 -t cp1251; }
+disc=$work/$(cp1251 'Диск')
 log=$work/opened.log
 : >"$log"
 
-fragments=('a b' 'q"uote' '$(touch pwned)' 'x;y' '-rf' "it's" 'Игра' 'semi;$HOME')
+fragments=('a b' 'q"uote' '$(touch pwned)' 'x;y' '-rf' "it's" 'Игра' 'semi;$HOME' 'ШАХМАТЫ')
 mkdir -p "$disc/DB" "$disc/Data/Java/Data"
+chess=$(cp1251 'Шахматы')
+mkdir "$disc/Data/Java/Data/$chess"
+expected=()
+for f in "${fragments[@]}"; do
+    case "$f" in
+    ШАХМАТЫ) expected+=("$disc/Data/Java/Data/$chess") ;;
+    *) expected+=("$disc/Data/Java/Data/$f") ;;
+    esac
+done
 for f in "${fragments[@]}"; do
     printf '1@%s@%s@\r\n' "$f" "$f"
 done | iconv -f utf-8 -t cp1251 >"$disc/DB/dbjava.mob"
@@ -67,7 +80,8 @@ done
 kill -0 "$app" 2>/dev/null || fail "the browser ended"
 [ "$(wc -l <"$log")" -eq "$n" ] || fail "expected $n opens, got: $(cat "$log")"
 
-# Every request is one file URL whose decoded path is the disc's folder plus the fragment.
+# Every request is one file URL whose decoded path is the disc's folder plus the fragment (as
+# found on disc).
 decoded=()
 while IFS='|' read -r count url; do
     [ "$count" = 1 ] || fail "$count arguments: $url"
@@ -75,8 +89,7 @@ while IFS='|' read -r count url; do
     encoded=${url#file://}
     decoded+=("$(printf '%b' "${encoded//%/\\x}")")
 done <"$log"
-for f in "${fragments[@]}"; do
-    want="$disc/Data/Java/Data/$f"
+for want in "${expected[@]}"; do
     found=no
     for d in "${decoded[@]}"; do [ "$d" = "$want" ] && found=yes; done
     [ "$found" = yes ] || fail "no request for '$want' in: ${decoded[*]}"

@@ -1,5 +1,7 @@
 // Fuzzes the disc path resolver on a small tree: any bytes resolve to a path below the root
-// (or beside it through ".."), never crash.
+// (or beside it through ".."), never crash; remembering listings, or dropping them to stay in
+// a small budget, never changes the result; a path with a NUL names no file.
+#include "DiscFolders.h"
 #include "DiscPath.h"
 #include "TempDir.h"
 
@@ -10,12 +12,14 @@
 
 namespace {
 
-// Made once for the whole run, removed when the fuzzer exits.
+// Made once for the whole run, removed when the fuzzer exits. One folder is named in UTF-8,
+// one in Windows-1251 bytes ("Игры" both times).
 const std::filesystem::path& Tree() {
     static const disc::test::TempDir tree;
     static const bool made = [] {
         std::filesystem::create_directories(tree.path() /
                                             "Data/Soft/\xD0\x98\xD0\xB3\xD1\x80\xD1\x8B");
+        std::filesystem::create_directories(tree.path() / "Data/Old/\xC8\xE3\xF0\xFB");
         tree.Write("Data/Java/Data/Chess/pic1.jpg", "x");
         return true;
     }();
@@ -26,10 +30,15 @@ const std::filesystem::path& Tree() {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static disc::DiscFolders tight(2000);
     const std::string_view path(reinterpret_cast<const char*>(data), size);
     const std::filesystem::path resolved = disc::ResolveDiscPath(Tree(), path);
-    if (resolved.string().compare(0, Tree().string().size(), Tree().string()) != 0)
+    if (resolved.native().compare(0, Tree().native().size(), Tree().native()) != 0)
         __builtin_trap();
-    (void)disc::DiscFileExists(Tree(), path);
+    if (disc::ResolveDiscPath(tight, Tree(), path) != resolved)
+        __builtin_trap();
+    const auto file = disc::FindDiscFile(Tree(), path);
+    if (file && (*file != resolved || !disc::CanNameAFile(path)))
+        __builtin_trap();
     return 0;
 }
