@@ -46,8 +46,12 @@ std::string LastLine(const std::vector<std::string>& lines) {
     return lines.empty() ? std::string() : lines.back();
 }
 
-// Hands the memory the load used back to the system: the allocator keeps large freed blocks
-// for later, and nothing later needs this much.
+// Below this much text the allocator keeps little of what the load freed, and handing it back
+// would take longer than the load itself.
+constexpr std::size_t kReleaseAfterTextBytes = 1 << 20;
+
+// Hands the memory the load used back to the system: the allocator keeps freed blocks for
+// later, and nothing later needs this much.
 void ReleaseFreedMemory() {
 #if defined(__GLIBC__)
     ::malloc_trim(0);
@@ -146,11 +150,13 @@ const std::string& Catalogue::MenuText(int n) const {
 }
 
 void LoadCatalogue(Catalogue& catalogue, const std::filesystem::path& discRoot) {
+    std::size_t textBytes = 0;
     {
         std::vector<std::filesystem::path> recordFiles;
         for (const char* file : kRecordFiles)
             recordFiles.push_back(ResolveDiscPath(discRoot, file));
         const TextLines lines = ReadTextLines(recordFiles);
+        textBytes = lines.textBytes();
 
         catalogue.menuTexts_ = ReadTextFileLines(ResolveDiscPath(discRoot, kMenuFile));
         catalogue.aboutManualText_ =
@@ -160,7 +166,8 @@ void LoadCatalogue(Catalogue& catalogue, const std::filesystem::path& discRoot) 
 
         CatalogueBuilder::Build(lines, SortedDistinctLines(lines, KeyBudgetFor(lines)), catalogue);
     }
-    ReleaseFreedMemory();
+    if (textBytes >= kReleaseAfterTextBytes)
+        ReleaseFreedMemory();
 }
 
 } // namespace disc
