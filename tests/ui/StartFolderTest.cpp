@@ -22,7 +22,7 @@ class StartFolderTest : public testing::Test {
 };
 
 TEST_F(StartFolderTest, IsTheFolderTheProgramWasStartedIn) {
-    EXPECT_EQ(StartFolder(), folder_->path());
+    EXPECT_TRUE(std::filesystem::equivalent(StartFolder(), folder_->path()));
 }
 
 TEST_F(StartFolderTest, ARemovedFolderIsAFailureThatSaysSo) {
