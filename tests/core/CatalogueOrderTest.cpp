@@ -1,5 +1,4 @@
 #include "CatalogueOrder.h"
-#include "TempDir.h"
 #include "WordSort.h"
 
 #include <gtest/gtest.h>
