@@ -178,7 +178,7 @@ void Browser::LoadSectionIntoList() {
 
 void Browser::RefreshSlots() {
     for (int n = 1; n <= kSlotCount; ++n)
-        view_.SetCaption(SlotControl(n), ItemAt(list_.TopRow() + n).Name);
+        view_.SetCaption(SlotControl(n), std::string(ItemAt(list_.TopRow() + n).Name));
 }
 
 void Browser::ResetSlotStyles() {
@@ -195,7 +195,7 @@ void Browser::SelectSlot(int slot) {
 
 void Browser::ShowSelectedItem() {
     const int section = state_.CurrentSection;
-    const CatalogueItem& item = ItemAt(list_.TopRow() + state_.SelectedSlot);
+    const CatalogueItem item = ItemAt(list_.TopRow() + state_.SelectedSlot);
     const std::string previewPath = BuildPreviewPath(section, item.PathFragment);
     if (previewPath != state_.ShownPreviewPath) {
         state_.ShownPreviewPath = previewPath;
@@ -208,8 +208,9 @@ void Browser::ShowSelectedItem() {
             view_.SetVisible(Control::LabelPodScreenwotom, !HidesNoScreenshotLabel(section));
         }
     }
-    view_.SetCaption(Control::LabelAbout,
-                     ShowsMidiAboutText(section) ? catalogue_.AboutMidiText() : item.Description);
+    view_.SetCaption(Control::LabelAbout, ShowsMidiAboutText(section)
+                                              ? catalogue_.AboutMidiText()
+                                              : std::string(item.Description));
     ResetSlotStyles();
     view_.SetFontColour(SlotControl(state_.SelectedSlot), colour::SlotHighlighted);
     view_.SetFontStyle(SlotControl(state_.SelectedSlot), FontStyle{true, false});
@@ -234,7 +235,7 @@ void Browser::UpdateScrollBar() {
     view_.SetListScrollBar(list_.ScrollBarVisible(), list_.ScrollPosition());
 }
 
-const CatalogueItem& Browser::ItemAt(int k) const {
+CatalogueItem Browser::ItemAt(int k) const {
     return catalogue_.Item(state_.CurrentSection, k);
 }
 

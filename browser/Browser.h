@@ -80,7 +80,7 @@ class Browser : private ListWindowListener {
     void OpenSelectedItem();
     std::optional<std::filesystem::path> UpdateShotFileName();
     void UpdateScrollBar();
-    const CatalogueItem& ItemAt(int k) const;
+    CatalogueItem ItemAt(int k) const;
 
     std::filesystem::path discRoot_;
     BrowserView& view_;

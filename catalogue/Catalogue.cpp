@@ -1,11 +1,12 @@
 #include "Catalogue.h"
 
+#include "CatalogueOrder.h"
 #include "DiscPath.h"
 #include "TextFile.h"
-#include "WordSortLines.h"
 
-#include <algorithm>
-#include <numeric>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace disc {
 
@@ -19,7 +20,6 @@ const char* const kAboutMidiFile = ".\\DB\\AboutMIDI.mob";
 
 namespace {
 
-const CatalogueItem kEmptyItem{};
 const std::string kEmptyText;
 
 constexpr char kFieldSeparator = '@';
@@ -46,18 +46,101 @@ std::string LastLine(const std::vector<std::string>& lines) {
     return lines.empty() ? std::string() : lines.back();
 }
 
+// Below this much text the allocator keeps little of what the load freed, and handing it back
+// would take longer than the load itself.
+constexpr std::size_t kReleaseAfterTextBytes = 1 << 20;
+
+// Hands the memory the load used back to the system: the allocator keeps freed blocks for
+// later, and nothing later needs this much.
+void ReleaseFreedMemory() {
+#if defined(__GLIBC__)
+    ::malloc_trim(0);
+#endif
+}
+
 } // namespace
+
+// Fills a catalogue's items from the sorted record lines: two passes, the first measuring
+// each section, so that the texts and offsets are allocated once at their final size.
+class CatalogueBuilder {
+  public:
+    static void Build(const TextLines& lines, const std::vector<std::size_t>& sorted,
+                      Catalogue& catalogue) {
+        std::array<std::size_t, kSectionCount> itemCounts{};
+        std::array<std::size_t, kSectionCount> textBytes{};
+        ForEachItem(lines, sorted, [&](std::size_t s, const RecordFields& f) {
+            ++itemCounts[s];
+            textBytes[s] += f.name.size() + f.pathFragment.size() + f.description.size();
+        });
+
+        // Built aside and moved in at the end: a failure on the way leaves the sections empty.
+        std::array<std::size_t, kSectionCount + 1> sectionStarts{};
+        std::array<std::size_t, kSectionCount> nextItem{};
+        std::array<std::size_t, kSectionCount> nextText{};
+        std::size_t items = 0;
+        std::size_t bytes = 0;
+        for (std::size_t s = 0; s < kSectionCount; ++s) {
+            sectionStarts[s] = nextItem[s] = items;
+            nextText[s] = bytes;
+            items += itemCounts[s];
+            bytes += textBytes[s];
+        }
+        sectionStarts[kSectionCount] = items;
+        std::string text(bytes, '\0');
+        std::vector<Catalogue::ItemStart> starts(items + 1, {bytes, bytes, bytes});
+
+        ForEachItem(lines, sorted, [&](std::size_t s, const RecordFields& f) {
+            Catalogue::ItemStart& start = starts[nextItem[s]++];
+            std::size_t& at = nextText[s];
+            start.name = at;
+            at = Put(text, at, f.name);
+            start.pathFragment = at;
+            at = Put(text, at, f.pathFragment);
+            start.description = at;
+            at = Put(text, at, f.description);
+        });
+
+        catalogue.itemText_ = std::move(text);
+        catalogue.itemStarts_ = std::move(starts);
+        catalogue.sectionStarts_ = sectionStarts;
+    }
+
+  private:
+    // Calls `use(section index, fields)` for each line, in order, that belongs to a section.
+    template <typename Use>
+    static void ForEachItem(const TextLines& lines, const std::vector<std::size_t>& sorted,
+                            Use use) {
+        for (const std::size_t line : sorted) {
+            const RecordFields f = SplitRecord(lines[line]);
+            if (const auto section = SectionForCode(f.code))
+                use(std::size_t(*section - 1), f);
+        }
+    }
+
+    static std::size_t Put(std::string& text, std::size_t at, std::string_view field) {
+        field.copy(text.data() + at, field.size());
+        return at + field.size();
+    }
+};
 
 int Catalogue::ItemCount(int section) const {
     if (section < 1 || section > kSectionCount)
         return 0;
-    return static_cast<int>(sections_[static_cast<size_t>(section - 1)].size());
+    const auto s = static_cast<size_t>(section);
+    return static_cast<int>(sectionStarts_[s] - sectionStarts_[s - 1]);
 }
 
-const CatalogueItem& Catalogue::Item(int section, int k) const {
+CatalogueItem Catalogue::Item(int section, int k) const {
     if (k < 1 || k > ItemCount(section))
-        return kEmptyItem;
-    return sections_[static_cast<size_t>(section - 1)][static_cast<size_t>(k - 1)];
+        return {};
+    const std::size_t i =
+        sectionStarts_[static_cast<size_t>(section - 1)] + static_cast<size_t>(k - 1);
+    const ItemStart& start = itemStarts_[i];
+    const std::size_t end = itemStarts_[i + 1].name;
+    const std::string_view text(itemText_);
+    return {text.substr(start.name, start.pathFragment - start.name),
+            text.substr(start.pathFragment, start.description - start.pathFragment),
+            text.substr(start.description, end - start.description)};
 }
 
 const std::string& Catalogue::MenuText(int n) const {
@@ -66,32 +149,25 @@ const std::string& Catalogue::MenuText(int n) const {
     return menuTexts_[static_cast<size_t>(n - 1)];
 }
 
-void BuildSections(const std::vector<std::string>& rawLines,
-                   std::array<std::vector<CatalogueItem>, kSectionCount>& sections) {
-    for (auto& s : sections)
-        s.clear();
-    for (const size_t i : SortLinesDroppingEqual(rawLines)) {
-        const RecordFields f = SplitRecord(rawLines[i]);
-        if (const auto section = SectionForCode(f.code)) {
-            sections[static_cast<size_t>(*section - 1)].push_back(
-                {std::string(f.name), std::string(f.pathFragment), std::string(f.description)});
-        }
-    }
-}
-
 void LoadCatalogue(Catalogue& catalogue, const std::filesystem::path& discRoot) {
-    std::vector<std::string> rawLines;
-    for (const char* file : kRecordFiles) {
-        auto lines = ReadTextFileLines(ResolveDiscPath(discRoot, file));
-        rawLines.insert(rawLines.end(), std::make_move_iterator(lines.begin()),
-                        std::make_move_iterator(lines.end()));
+    std::size_t textBytes = 0;
+    {
+        std::vector<std::filesystem::path> recordFiles;
+        for (const char* file : kRecordFiles)
+            recordFiles.push_back(ResolveDiscPath(discRoot, file));
+        const TextLines lines = ReadTextLines(recordFiles);
+        textBytes = lines.textBytes();
+
+        catalogue.menuTexts_ = ReadTextFileLines(ResolveDiscPath(discRoot, kMenuFile));
+        catalogue.aboutManualText_ =
+            LastLine(ReadTextFileLines(ResolveDiscPath(discRoot, kAboutManualFile)));
+        catalogue.aboutMidiText_ =
+            LastLine(ReadTextFileLines(ResolveDiscPath(discRoot, kAboutMidiFile)));
+
+        CatalogueBuilder::Build(lines, SortedDistinctLines(lines, KeyBudgetFor(lines)), catalogue);
     }
-    catalogue.menuTexts_ = ReadTextFileLines(ResolveDiscPath(discRoot, kMenuFile));
-    catalogue.aboutManualText_ =
-        LastLine(ReadTextFileLines(ResolveDiscPath(discRoot, kAboutManualFile)));
-    catalogue.aboutMidiText_ =
-        LastLine(ReadTextFileLines(ResolveDiscPath(discRoot, kAboutMidiFile)));
-    BuildSections(rawLines, catalogue.sections_);
+    if (textBytes >= kReleaseAfterTextBytes)
+        ReleaseFreedMemory();
 }
 
 } // namespace disc

@@ -3,17 +3,20 @@
 #include "SectionTable.h"
 
 #include <array>
+#include <cstddef>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace disc {
 
-// One item of a section, three texts of its record line, as Windows-1251 bytes.
+// One item of a section, three texts of its record line, as Windows-1251 bytes. The texts
+// are views into the catalogue and live as long as it does.
 struct CatalogueItem {
-    std::string Name;
-    std::string PathFragment;
-    std::string Description;
+    std::string_view Name;
+    std::string_view PathFragment;
+    std::string_view Description;
 };
 
 // Everything the browser shows: the 19 sections, the menu captions and the two about texts.
@@ -22,7 +25,7 @@ class Catalogue {
   public:
     int ItemCount(int section) const;
     // Item k (from 1) of a section; an item past the end reads as one with empty texts.
-    const CatalogueItem& Item(int section, int k) const;
+    CatalogueItem Item(int section, int k) const;
     // Line n (from 1) of the menu file; empty past the last line read.
     const std::string& MenuText(int n) const;
 
@@ -32,8 +35,19 @@ class Catalogue {
 
   private:
     friend void LoadCatalogue(Catalogue&, const std::filesystem::path&);
+    friend class CatalogueBuilder;
 
-    std::array<std::vector<CatalogueItem>, kSectionCount> sections_;
+    // Where an item's texts begin in itemText_; each ends where the next begins, the
+    // description where the next item's name begins.
+    struct ItemStart {
+        std::size_t name, pathFragment, description;
+    };
+
+    // The texts of all items, section after section, with nothing between them: the
+    // catalogue takes its texts' bytes and three offsets an item.
+    std::string itemText_;
+    std::vector<ItemStart> itemStarts_; // and one more, where the text ends
+    std::array<std::size_t, kSectionCount + 1> sectionStarts_{}; // first item of each section
     std::vector<std::string> menuTexts_;
     std::string aboutManualText_;
     std::string aboutMidiText_;
@@ -49,10 +63,5 @@ extern const char* const kAboutMidiFile;
 // case) and fills `catalogue`. Throws InOutError on the first file that cannot be read; the
 // menu and about texts read before it stay, the sections stay empty.
 void LoadCatalogue(Catalogue& catalogue, const std::filesystem::path& discRoot);
-
-// The catalogue's order applied to record lines: sorted, equal lines dropped (the earlier
-// one stays), split on "@" and bucketed into sections by their first field.
-void BuildSections(const std::vector<std::string>& rawLines,
-                   std::array<std::vector<CatalogueItem>, kSectionCount>& sections);
 
 } // namespace disc

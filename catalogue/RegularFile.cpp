@@ -32,15 +32,19 @@ RegularFile::~RegularFile() {
 
 int RegularFile::ReadAll(std::string& bytes, std::uintmax_t limit) {
     // Read straight into the string: first the size the status gave, then more while the file
-    // goes on (it may have grown, or report no size at all).
+    // goes on, up to the limit (it may have grown, or report no size at all).
     constexpr std::size_t kStep = 64 * 1024;
-    std::size_t done = 0;
-    bytes.resize(std::size_t(std::min(limit, std::max<std::uintmax_t>(size_, 1))));
+    const std::size_t start = bytes.size();
+    std::size_t done = start;
+    const auto end = [&](std::uintmax_t count) {
+        return start + std::size_t(std::min(limit, count));
+    };
+    bytes.resize(end(std::max<std::uintmax_t>(size_, 1)));
     for (;;) {
         if (done == bytes.size()) {
-            if (done >= limit)
+            if (done - start >= limit)
                 break;
-            bytes.resize(std::size_t(std::min<std::uintmax_t>(limit, done + kStep)));
+            bytes.resize(end(done - start + kStep));
         }
         const ssize_t got = ::read(fd_, bytes.data() + done, bytes.size() - done);
         if (got < 0 && errno == EINTR)

@@ -23,8 +23,9 @@ class RegularFile {
     Kind kind() const { return kind_; }
     std::uintmax_t size() const { return size_; } // as the file status gave it
 
-    // Reads to the end of the file, but at most `limit` bytes, into `bytes`; returns 0 or the
-    // errno value of a failed read. A file that shrank since it was opened gives what is there.
+    // Reads to the end of the file, but at most `limit` bytes, appending them to `bytes`;
+    // returns 0 or the errno value of a failed read. A file that shrank since it was opened
+    // gives what is there.
     // Throws std::bad_alloc when the bytes do not fit in memory.
     int ReadAll(std::string& bytes, std::uintmax_t limit);
 

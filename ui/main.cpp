@@ -1,6 +1,9 @@
 #include "AppTitle.h"
 #include "DesktopOpener.h"
+#include "Failure.h"
+#include "FailureBoundary.h"
 #include "MainWindow.h"
+#include "StartFolder.h"
 
 #include <QApplication>
 #include <filesystem>
@@ -11,8 +14,15 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QString::fromStdString(
         disc::AppTitleFromExecutable(QApplication::applicationFilePath().toStdString())));
 
-    // The disc is the folder the program was started in.
-    const std::filesystem::path discRoot = std::filesystem::current_path();
+    // The disc is the folder the program was started in. Without it there is nothing to
+    // show: the error box says so, and the program ends as when its window is closed.
+    std::filesystem::path discRoot;
+    try {
+        discRoot = disc::StartFolder();
+    } catch (const disc::Failure& failure) {
+        disc::ReportFailure(failure.what());
+        return 0;
+    }
     disc::DesktopOpener opener(discRoot);
     disc::MainWindow window(discRoot, opener);
     window.show();

@@ -72,6 +72,28 @@ TEST_F(CatalogueTest, SplitsRecordFieldsAndBucketsByExactCode) {
     EXPECT_EQ(total, 4);
 }
 
+TEST_F(CatalogueTest, EachItemHasExactlyItsOwnTexts) {
+    // Items are stored back to back, so an empty field or a section boundary is where a text
+    // could run into its neighbour's.
+    WriteLines("dbsoft.mob", {"2@@@d2", "1@a@@", "1@b@pb@", "3@c@pc@dc@extra", "1@@@"});
+    Load();
+    struct Expected {
+        int section, k;
+        const char *name, *pathFragment, *description;
+    } const expected[] = {
+        {1, 1, "", "", ""},   {1, 2, "a", "", ""},     {1, 3, "b", "pb", ""},
+        {2, 1, "", "", "d2"}, {3, 1, "c", "pc", "dc"},
+    };
+    for (const auto& e : expected) {
+        SCOPED_TRACE(testing::Message() << e.section << "/" << e.k);
+        const CatalogueItem item = catalogue_.Item(e.section, e.k);
+        EXPECT_EQ(item.Name, e.name);
+        EXPECT_EQ(item.PathFragment, e.pathFragment);
+        EXPECT_EQ(item.Description, e.description);
+    }
+    EXPECT_EQ(catalogue_.ItemCount(1), 3);
+}
+
 TEST_F(CatalogueTest, ItemsPastTheEndAndMenuLinesPastTheFileAreEmpty) {
     WriteLines("dbsoft.mob", {"1@a@b@c"});
     WriteLines("Menu.mob", {"Java", "Игры", "", "Статьи"});
@@ -165,6 +187,18 @@ TEST_F(CatalogueTest, OddBytesLoadWithNoLineLost) {
     disc_.Write("DB/dbArticles.mob", "1@Caf\xC3\xA9 utf8@p@d\r\n1@\xCA\xEE\xF4\xE5 cp1251@p@d");
     Load();
     EXPECT_EQ(catalogue_.ItemCount(1), 5);
+    // The long line, whose key alone is over the sorting's key budget, keeps all its text.
+    int longLines = 0;
+    for (int k = 1; k <= 5; ++k) {
+        const CatalogueItem item = catalogue_.Item(1, k);
+        if (item.Name.size() == std::size_t(10 << 20)) {
+            ++longLines;
+            EXPECT_EQ(item.Name.find_first_not_of('x'), std::string_view::npos);
+            EXPECT_EQ(item.PathFragment, "p");
+            EXPECT_EQ(item.Description, "d");
+        }
+    }
+    EXPECT_EQ(longLines, 1);
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "TextFile.h"
 #include "IoError.h"
+#include "RegularFile.h"
 #include "TempDir.h"
 
 #include <cerrno>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace disc {
@@ -70,6 +72,58 @@ TEST(ReadFileBytes, ReportsTheFileErrorCodes) {
         }
     }
     EXPECT_EQ(ReadFileBytes(disc.path() / "DB/present.mob"), "x");
+}
+
+TEST(ReadTextLines, ReadsFilesInOrderEachWithItsOwnEndOfText) {
+    test::TempDir disc;
+    const std::filesystem::path files[] = {
+        disc.Write("a.mob", "a\r\nno end"),
+        disc.Write("b.mob", ""),
+        disc.Write("c.mob", "\x1A"
+                            "hidden"),
+        disc.Write("d.mob", "c\rd\n\n\x1A"
+                            "gone\r\n"),
+        disc.Write("e.mob", "e1\x1A"
+                            "cut\ne2"),
+    };
+    const TextLines lines = ReadTextLines(files);
+    std::vector<std::string> got;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        got.emplace_back(lines[i]);
+    EXPECT_EQ(got, (Lines{"a", "no end", "cd", "", "e1", "e2"}));
+    EXPECT_EQ(lines.textBytes(), std::string("ano endcde1e2").size());
+}
+
+TEST(ReadTextLines, AFileThatCannotBeOpenedFailsBeforeAnyIsRead) {
+    test::TempDir disc;
+    const std::filesystem::path files[] = {disc.Write("DB/a.mob", "a"), disc.path() / "DB/b.mob",
+                                           disc.path() / "DB"};
+    try {
+        ReadTextLines(files);
+        ADD_FAILURE() << "read without b.mob";
+    } catch (const InOutError& e) {
+        EXPECT_EQ(e.code(), 2);
+    }
+}
+
+// A file that goes on past the size its status gave when it was opened (one still being
+// written, or one that reports no size at all) is read only up to that size: the readers
+// never follow a file that keeps growing. A kernel status file reports size 0 and still has
+// text, which makes the case exact.
+TEST(ReadFileBytes, ReadsNoMoreThanTheFileHadWhenOpened) {
+    const std::filesystem::path endless = "/proc/self/status";
+    ASSERT_EQ(std::filesystem::file_size(endless), 0u);
+    EXPECT_EQ(ReadFileBytes(endless), "");
+    EXPECT_EQ(ReadTextFileLines(endless), Lines{});
+    EXPECT_EQ(ReadTextLines(std::span(&endless, 1)).size(), 0u);
+
+    test::TempDir disc;
+    const auto growing = disc.Write("grows.mob", "first\r\n");
+    RegularFile opened(growing);
+    std::ofstream(growing, std::ios::app) << "written after the open\r\n";
+    std::string bytes = "kept:";
+    ASSERT_EQ(opened.ReadAll(bytes, opened.size()), 0);
+    EXPECT_EQ(bytes, "kept:first\r\n");
 }
 
 TEST(IoErrorMessage, NamesKnownCodesAndNumbersTheRest) {

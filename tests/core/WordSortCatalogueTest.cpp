@@ -48,9 +48,10 @@ TEST(WordSortCatalogue, RussianDiscLoadsInWindowsOrder) {
 
     std::vector<std::string> loaded;
     for (int k = 1; k <= catalogue.ItemCount(1); ++k) {
-        const CatalogueItem& item = catalogue.Item(1, k);
-        loaded.push_back(
-            Cp1251ToUtf8("1@" + item.Name + "@" + item.PathFragment + "@" + item.Description));
+        const CatalogueItem item = catalogue.Item(1, k);
+        loaded.push_back(Cp1251ToUtf8("1@" + std::string(item.Name) + "@" +
+                                      std::string(item.PathFragment) + "@" +
+                                      std::string(item.Description)));
     }
     EXPECT_EQ(loaded, expected);
 }

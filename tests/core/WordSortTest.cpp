@@ -1,6 +1,7 @@
 #include "WordSort.h"
 #include "Cp1251.h"
-#include "WordSortLines.h"
+#include "CatalogueOrder.h"
+#include "TextFile.h"
 
 #include <gtest/gtest.h>
 
@@ -106,7 +107,7 @@ TEST_F(WordSortTest, MarkPlacesWrapAfter65535Letters) {
 }
 
 // The catalogue inserts lines one by one by bisection, skipping a line equal to one already
-// there; SortLinesDroppingEqual must give exactly that list. Lines with many ties (case
+// there; SortedDistinctLines must give exactly that list, whatever its key budget. Lines with many ties (case
 // variants, ignored bytes, marks in different places), short and behind a long common start.
 TEST_F(WordSortTest, SortingLinesIsInsertionByBisection) {
     const std::string alphabet("aAbB-'\x96\x97\xAD\x00 \xA0\xE5\xC5\xB8\xA8\xB9N\x01", 19);
@@ -133,12 +134,20 @@ TEST_F(WordSortTest, SortingLinesIsInsertionByBisection) {
             inserted.insert(at, line);
     }
 
-    std::vector<std::string> sorted;
-    for (const std::size_t i : SortLinesDroppingEqual(lines))
-        sorted.push_back(lines[i]);
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\r\n";
+    TextLines read;
+    AppendTextLines(read, std::move(text));
+    ASSERT_EQ(read.size(), lines.size());
 
-    EXPECT_LT(sorted.size(), lines.size() / 2); // the case shows ties, not just an order
-    EXPECT_EQ(sorted, inserted);
+    for (const std::size_t budget : {std::size_t{1}, std::size_t{4096}, KeyBudgetFor(read)}) {
+        std::vector<std::string> sorted;
+        for (const std::size_t i : SortedDistinctLines(read, budget))
+            sorted.push_back(std::string(read[i]));
+        EXPECT_LT(sorted.size(), lines.size() / 2); // the case shows ties, not just an order
+        EXPECT_EQ(sorted, inserted) << "key budget " << budget;
+    }
 }
 
 TEST_F(WordSortTest, AppendsTheKeyToWhatIsThere) {

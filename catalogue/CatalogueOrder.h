@@ -1,0 +1,23 @@
+#pragma once
+
+#include "TextFile.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace disc {
+
+// The catalogue's order applied to record lines: the numbers of the lines in sorted order,
+// equal lines dropped (the one read first stays).
+//
+// Sort keys are several times longer than their lines, so they are not all held at once:
+// runs of lines whose keys fit in `keyBudget` bytes are sorted on their own, and the runs
+// then merged, which gives each line's key a second time. A catalogue whose keys fit in the
+// budget is sorted in one run and keyed once.
+std::vector<std::size_t> SortedDistinctLines(const TextLines& lines, std::size_t keyBudget);
+
+// The budget LoadCatalogue uses: as many key bytes as the text has, and never less than a
+// few megabytes, so that an ordinary catalogue is sorted in one run.
+std::size_t KeyBudgetFor(const TextLines& lines);
+
+} // namespace disc

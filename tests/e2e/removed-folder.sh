@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Starts the browser in a folder removed before the start (a disc ejected, a folder deleted)
+# under Xvfb and openbox: the error box must appear instead of a crash, and dismissing it
+# ends the program with status 0, as closing the window does.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+autorun=${AUTORUN:-$root/build/ui/autorun}
+work=$(mktemp -d)
+
+xvfb=
+app=
+wm=
+cleanup() {
+    [ -n "$app" ] && kill "$app" 2>/dev/null || true
+    [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+source "$root/tests/e2e/virtual-display.sh"
+start_virtual_display
+export QT_QPA_PLATFORM=xcb
+export XDG_RUNTIME_DIR=$(mktemp -d)
+openbox --sm-disable >/dev/null 2>&1 &
+wm=$!
+
+fail() {
+    echo "FAIL: $*" >&2
+    [ -s "$work/stderr" ] && sed 's/^/  program: /' "$work/stderr" >&2
+    exit 1
+}
+
+mkdir "$work/disc"
+(cd "$work/disc" && rmdir "$work/disc" && exec "$autorun") 2>"$work/stderr" &
+app=$!
+
+box=
+for _ in $(seq 100); do
+    box=$(xdotool search --onlyvisible --name '^autorun$' 2>/dev/null | head -n 1) || true
+    [ -n "$box" ] && break
+    kill -0 "$app" 2>/dev/null || break
+    sleep 0.1
+done
+if [ -z "$box" ]; then
+    status=0
+    wait "$app" || status=$?
+    app=
+    fail "no error box; the program ended with status $status"
+fi
+# The window found is the box, not a main window made on a folder that is not there.
+size=$(xdotool getwindowgeometry "$box" | awk '/Geometry/ {print $2}')
+[ "$size" != "800x600" ] || fail "the main window opened in a removed folder"
+
+xdotool windowactivate --sync "$box" key Return
+status=0
+for _ in $(seq 100); do
+    kill -0 "$app" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$app" 2>/dev/null && fail "the program did not end when the box was dismissed"
+wait "$app" || status=$?
+app=
+[ "$status" -eq 0 ] || fail "ended with status $status"
+echo "removed folder: error box shown, program ended with status 0"
