@@ -1,8 +1,8 @@
 #include "DesktopOpener.h"
 
 #include "DiscPath.h"
+#include "OpenedProgramEnvironment.h"
 
-#include <QDesktopServices>
 #include <QFile>
 #include <QUrl>
 
@@ -11,11 +11,13 @@ namespace disc {
 void DesktopOpener::OpenDiscPath(const std::string& windowsPath) {
     const std::filesystem::path path = ResolveDiscPath(discRoot_, windowsPath);
     const QString local = QFile::decodeName(QByteArray::fromStdString(path.string()));
-    QDesktopServices::openUrl(QUrl::fromLocalFile(local)); // the result is not looked at
+    // The result is not looked at.
+    StartDesktopOpener(QString::fromLatin1(QUrl::fromLocalFile(local).toEncoded()));
 }
 
 void DesktopOpener::OpenUrl(const std::string& url) {
-    QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::StrictMode));
+    StartDesktopOpener(
+        QString::fromLatin1(QUrl(QString::fromStdString(url), QUrl::StrictMode).toEncoded()));
 }
 
 } // namespace disc
