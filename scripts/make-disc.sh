@@ -24,6 +24,12 @@ for tool in patchelf objdump ldd qtpaths6; do
 done
 [ -d "$source_disc/DB" ] && [ -d "$source_disc/Data" ] ||
     { echo "$source_disc: not a disc (no DB/ and Data/)" >&2; exit 1; }
+# The copy replaces OUT_DIR's DB/ and Data/: never the source's own.
+source_real=$(realpath "$source_disc")
+out_real=$(realpath -m "$out")
+case $out_real/ in
+"$source_real"/*) echo "$out: inside the source disc; choose another folder" >&2; exit 1 ;;
+esac
 [ -x "$program" ] || { echo "$program: no program; build the Release tree first" >&2; exit 1; }
 
 plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS)

@@ -11,23 +11,30 @@ stated_glibcxx=$(grep -o 'GLIBCXX_[0-9][0-9.]*[0-9]' "$readme" | head -n 1 | sed
 [ -n "$stated_glibc" ] && [ -n "$stated_glibcxx" ] ||
     { echo "FAIL: $readme states no GLIBC_/GLIBCXX_ baseline" >&2; exit 1; }
 
-newer() { # a b: is version a above b?
-    [ "$1" != "$2" ] && [ "$(printf '%s\n%s\n' "$1" "$2" | sort -V | tail -n 1)" = "$1" ]
-}
+# One objdump for the whole folder (files that are not ELF are passed over with a complaint);
+# each symbol version above the stated one is named with its file.
+above=$({ find "$folder" -type f -exec objdump -T {} + 2>/dev/null || true; } |
+    awk -v glibc="$stated_glibc" -v glibcxx="$stated_glibcxx" '
+    function above(v, limit,    a, b, n, m, i) {
+        n = split(v, a, "."); m = split(limit, b, ".")
+        for (i = 1; i <= (n > m ? n : m); ++i) {
+            if (a[i] + 0 != b[i] + 0) return a[i] + 0 > b[i] + 0
+        }
+        return 0
+    }
+    / file format / {file = $1; sub(/:$/, "", file); next}
+    {
+        for (i = 1; i <= NF; ++i) {
+            v = $i; gsub(/[()]/, "", v)
+            if (v ~ /^GLIBCXX_[0-9.]+$/) { if (above(substr(v, 9), glibcxx)) print file ": " v }
+            else if (v ~ /^GLIBC_[0-9.]+$/) { if (above(substr(v, 7), glibc)) print file ": " v }
+        }
+    }' | sort -u)
 status=0
-while IFS= read -r -d '' file; do
-    head -c 4 "$file" | grep -q 'ELF' || continue
-    for version in $(objdump -T "$file" | grep -o 'GLIBC\(XX\)\?_[0-9][0-9.]*[0-9]' | sort -u); do
-        case $version in
-        GLIBCXX_*) limit=$stated_glibcxx number=${version#GLIBCXX_} ;;
-        *) limit=$stated_glibc number=${version#GLIBC_} ;;
-        esac
-        if newer "$number" "$limit"; then
-            echo "FAIL: ${file#"$folder"/} needs $version, above the stated baseline" >&2
-            status=1
-        fi
-    done
-done < <(find "$folder" -type f -print0)
+if [ -n "$above" ]; then
+    sed "s|^$folder/|FAIL: above the stated baseline: |" <<<"$above" >&2
+    status=1
+fi
 
 launcher=$(dirname "$folder")/autorun
 grep -qx "needs_glibc=$stated_glibc" "$launcher" ||
