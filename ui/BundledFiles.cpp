@@ -13,11 +13,13 @@ void UseBundledPlugins(const QString& programFolder) {
         QCoreApplication::setLibraryPaths({plugins});
 }
 
-void LoadBundledFonts(const QString& programFolder) {
+int LoadBundledFonts(const QString& programFolder) {
     const QDir fonts(programFolder + QStringLiteral("/fonts"));
     const QStringList files = fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files, QDir::Name);
+    int added = 0;
     for (const QString& file : files)
-        QFontDatabase::addApplicationFont(fonts.filePath(file));
+        added += QFontDatabase::addApplicationFont(fonts.filePath(file)) >= 0 ? 1 : 0;
+    return added;
 }
 
 } // namespace disc

@@ -13,6 +13,7 @@ namespace disc {
 void UseBundledPlugins(const QString& programFolder);
 
 // Adds the folder's fonts to the application by file name, so only their headers are read now.
-void LoadBundledFonts(const QString& programFolder);
+// Returns how many were added (a damaged file is passed over).
+int LoadBundledFonts(const QString& programFolder);
 
 } // namespace disc

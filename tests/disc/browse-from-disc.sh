@@ -15,6 +15,7 @@ disc=$(cd "$2" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 sandbox=$here/without-system-qt.sh
+"$sandbox" true || exit $? # 77 where no sandbox can be made: skipped
 
 case $mode in
 exec)
