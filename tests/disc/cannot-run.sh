@@ -10,17 +10,31 @@ trap 'rm -rf "$work"' EXIT
 needs=$(sed -n 's/^needs_glibc=//p' "$disc/autorun")
 
 fail=0
-# Each case: dialog tools that work | that fail | DISPLAY (claimed, never opened) | the C
-# library getconf reports | what the user must be told | the tool that must show it
+# The launcher started as the desktop does, through a link elsewhere, or copied alone.
+mkdir "$work/elsewhere" "$work/alone"
+ln -s "$disc/autorun" "$work/elsewhere/disc-autorun"
+cp "$disc/autorun.sh" "$work/alone/"
+launcher() { # how -> the file to run
+    case $1 in
+    disc) echo "$disc/autorun.sh" ;;
+    link) echo "$work/elsewhere/disc-autorun" ;;
+    alone) echo "$work/alone/autorun.sh" ;;
+    esac
+}
+
+# Each case: how started | dialog tools that work | that fail | DISPLAY (claimed, never
+# opened) | the C library getconf reports | what the user must be told | the tool showing it
 cases=(
-    "zenity kdialog xmessage notify-send|||2.36|X display|notify-send"
-    "zenity kdialog xmessage notify-send||:99|2.17|$needs or newer, this system has 2.17|zenity"
-    "xmessage notify-send|zenity kdialog|:99|2.17|$needs or newer|xmessage"
-    "||:99|2.17|$needs or newer|stderr"
-    "notify-send||:99||GNU C library|notify-send"
+    "disc|zenity kdialog xmessage notify-send|||2.36|X display|notify-send"
+    "link|zenity kdialog xmessage notify-send|||2.36|X display|notify-send"
+    "alone|zenity|||2.36|program is missing|stderr"
+    "disc|zenity kdialog xmessage notify-send||:99|2.17|$needs or newer, this system has 2.17|zenity"
+    "disc|xmessage notify-send|zenity kdialog|:99|2.17|$needs or newer|xmessage"
+    "disc|||:99|2.17|$needs or newer|stderr"
+    "disc|notify-send||:99||GNU C library|notify-send"
 )
 for row in "${cases[@]}"; do
-    IFS='|' read -r working failing display glibc message shown <<<"$row"
+    IFS='|' read -r how working failing display glibc message shown <<<"$row"
     rm -rf "$work/bin" "$work/shown"
     mkdir "$work/bin"
     for tool in $working; do
@@ -37,7 +51,7 @@ for row in "${cases[@]}"; do
     chmod +x "$work/bin"/*
     status=0
     (cd / && env -u WAYLAND_DISPLAY DISPLAY="$display" PATH="$work/bin:/usr/bin:/bin" \
-        sh "$disc/autorun.sh") >"$work/out" 2>"$work/err" </dev/null || status=$?
+        sh "$(launcher "$how")") >"$work/out" 2>"$work/err" </dev/null || status=$?
     label="[$row]"
     if [ "$status" -eq 0 ]; then
         echo "FAIL $label: exit status 0" >&2
