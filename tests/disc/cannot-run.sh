@@ -35,7 +35,7 @@ cases=(
 )
 for row in "${cases[@]}"; do
     IFS='|' read -r how working failing display glibc message shown <<<"$row"
-    rm -rf "$work/bin" "$work/shown"
+    rm -rf "${work:?}/bin" "${work:?}/shown"
     mkdir "$work/bin"
     for tool in $working; do
         printf '#!/bin/sh\necho "%s $*" >>"%s"\n' "$tool" "$work/shown" >"$work/bin/$tool"

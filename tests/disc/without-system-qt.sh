@@ -17,7 +17,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/system" "$work/links"
 # One ln for all: there are over a thousand entries.
-ls -A "$libdir" | grep -Ev "$hidden" | sed "s|^|$work/system/|" |
+find "$libdir" -mindepth 1 -maxdepth 1 -printf '%f\n' | grep -Ev "$hidden" | sed "s|^|$work/system/|" |
     (cd "$work/links" && xargs -d '\n' ln -s -t .)
 
 # Inside, the real library folder is seen under $work/system, the links in its place. A new
