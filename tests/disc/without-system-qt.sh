@@ -3,6 +3,7 @@
 # Qt's plugins) are missing, as on a desktop without them: a bwrap sandbox sees the whole
 # system, except that the library folder is replaced by a folder of links to every library
 # but those. The sandbox ends with this script.
+# With HIDE_FONTS=1 the system's Liberation fonts are missing too.
 # Exits 77 (a skipped test) where no sandbox can be made.
 # Usage: tests/disc/without-system-qt.sh COMMAND [ARGUMENT...]
 set -euo pipefail
@@ -22,7 +23,13 @@ find "$libdir" -mindepth 1 -maxdepth 1 -printf '%f\n' | grep -Ev "$hidden" | sed
 
 # Inside, the real library folder is seen under $work/system, the links in its place. A new
 # process namespace ends everything started inside when bwrap ends (or is killed).
+fonts=()
+if [ "${HIDE_FONTS:-}" = 1 ]; then
+    for dir in /usr/share/fonts/truetype/liberation /usr/share/fonts/truetype/liberation2; do
+        [ -d "$dir" ] && fonts+=(--tmpfs "$dir")
+    done
+fi
 status=0
 bwrap --dev-bind / / --ro-bind "$libdir" "$work/system" --bind "$work/links" "$libdir" \
-    --unshare-pid --proc /proc --die-with-parent -- "$@" || status=$?
+    "${fonts[@]}" --unshare-pid --proc /proc --die-with-parent -- "$@" || status=$?
 exit "$status"
