@@ -2,19 +2,21 @@
 
 #include "DiscPath.h"
 #include "FileUrl.h"
+#include "OpenedProgramEnvironment.h"
 
-#include <QDesktopServices>
 #include <QUrl>
 
 namespace disc {
 
 void DesktopOpener::OpenDiscPath(const std::string& windowsPath) {
     const std::filesystem::path path = ResolveDiscPath(discRoot_, windowsPath);
-    QDesktopServices::openUrl(FileUrlOf(path)); // the result is not looked at
+    // The result is not looked at.
+    StartDesktopOpener(QString::fromLatin1(FileUrlOf(path).toEncoded()));
 }
 
 void DesktopOpener::OpenUrl(const std::string& url) {
-    QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::StrictMode));
+    StartDesktopOpener(
+        QString::fromLatin1(QUrl(QString::fromStdString(url), QUrl::StrictMode).toEncoded()));
 }
 
 } // namespace disc

@@ -14,6 +14,7 @@
 // the epoch) and "peak_rss_kib"; with a last argument "--smaps", also the resident memory of
 // each mapping, largest first, to see where it goes.
 #include "AppTitle.h"
+#include "BundledFiles.h"
 #include "DesktopOpener.h"
 #include "Fonts.h"
 #include "JpegPicture.h"
@@ -161,6 +162,8 @@ int main(int argc, char* argv[]) {
         return Report(mappings);
     }
     QApplication::setApplicationName(QStringLiteral("autorun"));
+    // As the program does: the window's font from a disc's program folder (none in a build).
+    disc::LoadBundledFonts(QCoreApplication::applicationDirPath());
     const std::filesystem::path disc = std::filesystem::current_path();
     disc::DesktopOpener opener(disc);
     disc::MainWindow window(disc, opener);

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Starts the browser on the sample disc under Xvfb and openbox, with a recording xdg-open
 # first on PATH, and drives it like a user: Enter, a main menu press, a click on the preview,
-# closing the Screenshot window and then the close area.
+# closing the Screenshot window and then the close area. The opener also notes whether it got
+# any of the settings that point a program at the browser's own Qt or loader.
+#   AUTORUN    what to start (default: build/ui/autorun), in the disc's folder
+#   DISC_ROOT  the disc (default: sample-disc)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 autorun=${AUTORUN:-$root/build/ui/autorun}
+disc=$(cd "${DISC_ROOT:-$root/sample-disc}" && pwd)
 work=$(mktemp -d)
 log=$work/opened.log
 : >"$log"
@@ -15,6 +19,10 @@ mkdir -p "$work/bin"
 cat >"$work/bin/xdg-open" <<'SH'
 #!/bin/sh
 printf '%s|%s\n' "$#" "$1" >>"$OPENED_LOG"
+for name in QT_PLUGIN_PATH QT_QPA_PLATFORM QT_QPA_PLATFORM_PLUGIN_PATH LD_LIBRARY_PATH; do
+    eval "value=\${$name+set}"
+    [ -z "$value" ] || echo "$name" >>"$OPENED_LOG.inherited"
+done
 SH
 chmod +x "$work/bin/xdg-open"
 
@@ -31,7 +39,7 @@ trap cleanup EXIT
 source "$root/tests/e2e/virtual-display.sh"
 start_virtual_display
 export QT_QPA_PLATFORM=xcb
-export XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
 sleep 1
@@ -60,7 +68,7 @@ wait_window() {
     fail "window $1 did not appear"
 }
 
-cd "$root/sample-disc"
+cd "$disc"
 OPENED_LOG=$log PATH="$work/bin:$PATH" "$autorun" &
 app=$!
 main=$(wait_window '^autorun$')
@@ -70,7 +78,7 @@ sleep 1
 read -r wx wy < <(xdotool getwindowgeometry "$main" | awk '/Position/ {split($2, p, ","); print p[1], p[2]}')
 px=$((wx + 1))
 py=$((wy + 1 + 112))
-uri_root="file://$root/sample-disc"
+uri_root="file://$disc"
 
 # 1. Enter opens item 1 of section 1.
 xdotool key --window "$main" Return
@@ -122,4 +130,5 @@ wait "$app" || status=$?
 app=
 [ "$status" -eq 0 ] || fail "exit status $status"
 [ "$(wc -l <"$log")" -eq 2 ] || fail "unexpected opens: $(cat "$log")"
+[ ! -e "$log.inherited" ] || fail "the opener inherited: $(sort -u "$log.inherited" | tr '\n' ' ')"
 echo "browse, open, Screenshot window and close: all as expected"

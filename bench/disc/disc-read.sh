@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# Sizes of the disc (program folder, content, ISO image) and what a cold start reads from it:
+# the disc folder's pages are dropped from the page cache (sync, then
+# posix_fadvise(POSIX_FADV_DONTNEED) on every file through dd's nocache), the browser is
+# started through the launcher on Xvfb up to its first complete frame (the start-up probe,
+# bundled in place of the program, ends there), and what is resident afterwards is what was
+# read (fincore). From that, the time a 24x CD would take: 3.6 MB/s, and at least one seek of
+# about 100 ms for each file read. What is read depends on the read-ahead of the device: as
+# root, the discs are put on a loop-mounted file system with a CD drive's 128 KB read-ahead
+# (otherwise they are measured where they are, with this machine's, and the figure is higher).
+# Usage: bench/disc/disc-read.sh [runs]   (needs build/ui/autorun and build/bench/startup_probe)
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+runs=${1:-3}
+program=${PROGRAM:-$root/build/ui/autorun}
+probe=${PROBE:-$root/build/bench/startup_probe}
+work=$(mktemp -d)
+xvfb=
+mounted=
+cleanup() {
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+    [ -n "$mounted" ] && umount "$mounted" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The disc as published, and its image.
+PROGRAM=$program "$root/scripts/make-disc.sh" "$root/sample-disc" "$work/disc" >/dev/null
+"$root/scripts/make-iso.sh" "$work/disc" "$work/disc.iso" SAMPLE >/dev/null
+mb() { awk -v b="$1" 'BEGIN {printf "%.1f MB", b / 1e6}'; }
+folder_bytes=$(du -sb "$work/disc/.linux" | cut -f1)
+content_bytes=$(du -sbc "$work/disc/DB" "$work/disc/Data" | tail -n 1 | cut -f1)
+echo "program folder .linux/: $(mb "$folder_bytes") in $(find "$work/disc/.linux" -type f | wc -l) files"
+echo "content DB/ + Data/:    $(mb "$content_bytes")"
+echo "ISO image:              $(mb "$(stat -c %s "$work/disc.iso")")"
+
+# The discs below go where reading is like a CD drive's, when that can be arranged.
+measured=$work/measured
+mkdir -p "$measured"
+readahead="this machine's read-ahead ($(cat /sys/block/*/queue/read_ahead_kb 2>/dev/null | sort -n | tail -n 1) KB)"
+if [ "$(id -u)" -eq 0 ] && truncate -s 200M "$work/cd.img" && mkfs.ext4 -q "$work/cd.img" &&
+    mount -o loop "$work/cd.img" "$measured" 2>/dev/null; then
+    mounted=$measured
+    blockdev --setra 256 "$(findmnt -n -o SOURCE --target "$measured")"
+    readahead="a CD drive's read-ahead (128 KB)"
+fi
+echo "cold start up to the first frame, on Xvfb, with $readahead:"
+
+# The same disc with the probe as its program, its first item given a 640 x 480 preview (as
+# bench/startup does) so the first frame includes a decode.
+PROGRAM=$probe "$root/scripts/make-disc.sh" "$root/sample-disc" "$measured/probe" >/dev/null
+cp "$measured/probe/Data/Java/Data/AlienInvasion/foto.jpg" "$measured/probe/Data/Java/Data/AirCombat1942/pic1.jpg"
+cp -R "$measured/probe" "$measured/probe-nox"
+find "$measured/probe-nox" -type f -exec chmod a-x {} +
+
+source "$root/tests/e2e/virtual-display.sh"
+start_virtual_display
+unset QT_QPA_PLATFORM
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+cold_start() { # disc start-command... -> "bytes files" read before the first frame
+    local disc=$1
+    shift
+    sync
+    find "$disc" -type f -exec dd iflag=nocache count=0 if={} status=none \;
+    local resident
+    resident=$(find "$disc" -type f -exec fincore --bytes --noheadings --raw -o RES {} + | awk '{s += $1} END {print s + 0}')
+    [ "$resident" -eq 0 ] || { echo "the page cache kept $resident bytes of the disc" >&2; exit 1; }
+    (cd "$disc" && "$@" program >/dev/null 2>&1) || { echo "the probe failed on $disc" >&2; exit 1; }
+    find "$disc" -type f -exec fincore --bytes --noheadings --raw -o RES,FILE {} + >"$work/resident"
+    awk '$1 > 0 {s += $1; n++} END {print s, n}' "$work/resident"
+}
+
+report() { # label disc start-command...
+    local label=$1 disc=$2 min=0 max=0 files=0
+    shift 2
+    for ((i = 0; i < runs; ++i)); do
+        read -r bytes files < <(cold_start "$disc" "$@")
+        ((min == 0 || bytes < min)) && min=$bytes
+        ((bytes > max)) && max=$bytes
+    done
+    awk -v l="$label" -v lo="$min" -v hi="$max" -v f="$files" 'BEGIN {
+        printf "%-28s read %.1f-%.1f MB in %d files; on a 24x CD about %.1f-%.1f s\n",
+            l, lo / 1e6, hi / 1e6, f, lo / 3.6e6 + f * 0.1, hi / 3.6e6 + f * 0.1 }'
+}
+
+report "launcher, execute bits:" "$measured/probe" ./autorun
+echo "  read per file (last run):"
+sort -rn "$work/resident" | awk -v d="$measured/probe/" '$1 > 0 {sub(d, "", $2); printf "    %8.1f KB  %s\n", $1 / 1e3, $2}'
+report "launcher, no execute bits:" "$measured/probe-nox" sh ./autorun.sh
+echo "(runs: $runs each)"

@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# Makes a disc folder that runs on a Linux desktop without Qt: the source disc's DB/ and
+# Data/, the launcher (autorun, autorun.sh) at the root, and the program folder .linux/ with
+# the Release executable, the libraries a desktop may lack, the X11 platform plugin, qt.conf
+# and the window's font. Library search paths are relative ($ORIGIN).
+# Usage: scripts/make-disc.sh SOURCE_DISC OUT_DIR
+#   PROGRAM  the executable (default: build/ui/autorun)
+#   DISC_NAME  the name desktops show for the disc (default: the source folder's name)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+kit=$root/disc-kit
+
+if [ $# -ne 2 ]; then
+    echo "usage: $0 SOURCE_DISC OUT_DIR" >&2
+    exit 2
+fi
+source_disc=$1
+out=$2
+program=${PROGRAM:-$root/build/ui/autorun}
+disc_name=${DISC_NAME:-$(basename "$(cd "$source_disc" && pwd)")}
+
+for tool in patchelf objdump ldd qtpaths6; do
+    command -v "$tool" >/dev/null || { echo "$tool is missing (scripts/install-deps.sh)" >&2; exit 1; }
+done
+[ -d "$source_disc/DB" ] && [ -d "$source_disc/Data" ] ||
+    { echo "$source_disc: not a disc (no DB/ and Data/)" >&2; exit 1; }
+# The copy replaces OUT_DIR's DB/ and Data/: never the source's own.
+source_real=$(realpath "$source_disc")
+out_real=$(realpath -m "$out")
+case $out_real/ in
+"$source_real"/*) echo "$out: inside the source disc; choose another folder" >&2; exit 1 ;;
+esac
+[ -x "$program" ] || { echo "$program: no program; build the Release tree first" >&2; exit 1; }
+
+plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS)
+xcb_plugin=$plugins/platforms/libqxcb.so
+[ -f "$xcb_plugin" ] || { echo "$xcb_plugin is missing" >&2; exit 1; }
+font_dir=/usr/share/fonts/truetype/liberation2
+fonts=("$font_dir/LiberationSans-Regular.ttf" "$font_dir/LiberationSans-Bold.ttf")
+for f in "${fonts[@]}"; do
+    [ -f "$f" ] || { echo "$f is missing (fonts-liberation2)" >&2; exit 1; }
+done
+
+# What every desktop has and must be its own, to match its drivers, X server and C library:
+# left out of the folder and not followed further.
+system_library='^(ld-linux.*|linux-vdso.*|libc|libm|libdl|libpthread|librt|libresolv|libutil|'
+system_library+='libstdc\+\+|libgcc_s|libGL.*|libEGL|libOpenGL|libGLX.*|libGLdispatch|libdrm|'
+system_library+='libX11|libX11-xcb|libxcb|libXau|libXdmcp|libXext|libSM|libICE|libfontconfig|'
+system_library+='libfreetype|libharfbuzz|libgraphite2|libbrotli.*|libglib-2\.0|libgthread-2\.0|'
+system_library+='libz|libdbus-1|libsystemd|libexpat|libuuid|libbsd|libmd|libpcre2-8|libcap|'
+system_library+='libgcrypt|libgpg-error|liblzma|liblz4)\.so(\..*)?$'
+
+folder=$out/.linux
+mkdir -p "$out"
+rm -rf "$folder" "$out/DB" "$out/Data"
+mkdir -p "$folder/lib" "$folder/plugins/platforms" "$folder/fonts"
+cp -R "$source_disc/DB" "$source_disc/Data" "$out/"
+
+install -m 755 "$program" "$folder/autorun"
+strip --strip-unneeded "$folder/autorun"
+install -m 644 "$xcb_plugin" "$folder/plugins/platforms/"
+
+# Where this machine finds each library the two roots need, by name.
+declare -A found
+while read -r name path; do
+    found[$name]=$path
+done < <(ldd "$program" "$xcb_plugin" | awk '$2 == "=>" && $3 ~ /^\// {print $1, $3}')
+
+# The libraries they need, followed through everything that is bundled.
+declare -A bundled
+queue=("$folder/autorun" "$folder/plugins/platforms/libqxcb.so")
+while ((${#queue[@]})); do
+    file=${queue[0]}
+    queue=("${queue[@]:1}")
+    for name in $(patchelf --print-needed "$file"); do
+        [[ $name =~ $system_library ]] && continue
+        [ -n "${bundled[$name]:-}" ] && continue
+        path=${found[$name]:-}
+        [ -n "$path" ] || { echo "$file needs $name, which this machine lacks" >&2; exit 1; }
+        install -m 644 "$(readlink -f "$path")" "$folder/lib/$name"
+        bundled[$name]=1
+        queue+=("$folder/lib/$name")
+    done
+done
+
+patchelf --set-rpath '$ORIGIN/lib' "$folder/autorun"
+patchelf --set-rpath '$ORIGIN/../../lib' "$folder/plugins/platforms/libqxcb.so"
+for lib in "$folder"/lib/*.so*; do
+    patchelf --set-rpath '$ORIGIN' "$lib"
+done
+
+cat >"$folder/qt.conf" <<'CONF'
+[Paths]
+Prefix = .
+Plugins = plugins
+CONF
+install -m 644 "${fonts[@]}" "$folder/fonts/"
+install -m 644 /usr/share/doc/fonts-liberation2/copyright "$folder/fonts/LICENSE"
+install -m 644 "$kit/disc-icon.png" "$folder/disc-icon.png"
+
+# The newest C library and C++ runtime symbol versions anything in the folder asks for: the
+# oldest system it runs on. The launcher checks them before it starts the program.
+newest_version() { # prefix (GLIBC_ or GLIBCXX_)
+    find "$folder" -type f \( -name '*.so*' -o -name autorun \) -exec objdump -T {} + 2>/dev/null |
+        grep -o "$1[0-9][0-9.]*" | sed "s/^$1//" | sort -t. -k1,1n -k2,2n -k3,3n | tail -n 1
+}
+needs_glibc=$(newest_version GLIBC_)
+needs_glibcxx=GLIBCXX_$(newest_version GLIBCXX_)
+sed -e "s/@NEEDS_GLIBC@/$needs_glibc/" -e "s/@NEEDS_GLIBCXX@/$needs_glibcxx/" \
+    "$kit/autorun" >"$out/autorun"
+chmod 755 "$out/autorun"
+cp -p "$out/autorun" "$out/autorun.sh"
+
+cat >"$out/.xdg-volume-info" <<INFO
+[Volume Info]
+Name=$disc_name
+IconFile=.linux/disc-icon.png
+INFO
+
+echo "$out: program folder $(du -sh "$folder" | cut -f1), needs glibc $needs_glibc and $needs_glibcxx"

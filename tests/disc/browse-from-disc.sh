@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# The end-to-end browse test (tests/e2e/browse.sh), driven through the disc's launcher, on a
+# system without Qt, ICU, libjpeg, the xcb helper and xkbcommon libraries
+# (without-system-qt.sh). One of three ways the disc can be mounted:
+#   exec       execute bits shown, as a Rock Ridge disc: the desktop runs ./autorun
+#   no-x-bits  no execute bit anywhere (Joliet-only, FAT with showexec): /bin/sh autorun.sh
+#   noexec     a noexec mount (as root: a private bind mount): /bin/sh autorun.sh; the
+#              launcher's copy of the program folder must be gone when the browser has ended
+# Usage: browse-from-disc.sh MODE DISC_DIR
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+mode=$1
+disc=$(cd "$2" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+sandbox=$here/without-system-qt.sh
+"$sandbox" true || exit $? # 77 where no sandbox can be made: skipped
+
+case $mode in
+exec)
+    start="exec '$sandbox' '$disc/autorun'"
+    ;;
+no-x-bits)
+    cp -R "$disc" "$work/disc"
+    disc=$work/disc
+    find "$disc" -type f -exec chmod a-x {} +
+    start="exec '$sandbox' /bin/sh '$disc/autorun.sh'"
+    ;;
+noexec)
+    if [ "$(id -u)" -ne 0 ] || ! unshare -m true 2>/dev/null; then
+        echo "SKIP: a noexec bind mount needs root and mount namespaces"
+        exit 77
+    fi
+    start="exec unshare -m sh -c \"mount --bind '$disc' '$disc' && mount -o remount,bind,noexec '$disc' && exec '$sandbox' /bin/sh '$disc/autorun.sh'\""
+    ;;
+*)
+    echo "unknown mode $mode" >&2
+    exit 2
+    ;;
+esac
+printf '#!/bin/sh\n%s\n' "$start" >"$work/start"
+chmod +x "$work/start"
+
+mkdir -m 700 "$work/runtime"
+XDG_RUNTIME_DIR=$work/runtime AUTORUN=$work/start DISC_ROOT=$disc "$root/tests/e2e/browse.sh"
+
+left=$(ls -A "$work/runtime")
+if [ -n "$left" ]; then
+    echo "FAIL: left behind in the runtime folder: $left" >&2
+    exit 1
+fi

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# The disc image: real names and modes through Rock Ridge, long names through Joliet with the
+# Linux-only files hidden from it, the label, the desktop's volume name and icon; the recorded
+# checksums verify, and stop verifying when one byte of a file changes. Names Joliet cannot
+# hold are refused, each named, and no image is written.
+# Usage: iso.sh DISC_DIR
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+disc=$(cd "$1" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+image=$work/disc.iso
+fail=0
+check() { # description, then the command that must succeed
+    local what=$1
+    shift
+    "$@" >/dev/null 2>&1 || { echo "FAIL: $what" >&2; fail=1; }
+}
+
+"$root/scripts/make-iso.sh" "$disc" "$image" SAMPLE_DISC_1 >/dev/null
+
+info=$(isoinfo -d -i "$image")
+check "label" grep -qx 'Volume id: SAMPLE_DISC_1' <<<"$info"
+check "Rock Ridge" grep -q 'Rock Ridge signatures' <<<"$info"
+check "Joliet" grep -q 'Joliet with UCS level 3' <<<"$info"
+
+# Rock Ridge: every name as on the disc folder, the launcher and program executable.
+rr_names=$(isoinfo -R -f -i "$image" | sort)
+check "Rock Ridge names" diff <(cd "$disc" && find . -mindepth 1 | sed 's|^\.||' | sort) - <<<"$rr_names"
+rr_modes=$(isoinfo -R -l -i "$image")
+for path in /autorun /autorun.sh /.linux/autorun; do
+    dir=${path%/*}
+    listing=$(isoinfo -R -l -i "$image" | awk -v dir="Directory listing of ${dir:-}/" \
+        '$0 == dir {in_dir = 1; next} /^Directory listing/ {in_dir = 0} in_dir')
+    check "$path executable for everyone" \
+        grep -qE "^-r-xr-xr-x .* ${path##*/} *$" <<<"$listing"
+done
+check "catalogue not executable" grep -qE '^-r--r--r-- .* Menu\.mob *$' <<<"$rr_modes"
+
+# Joliet: the content with its long, mixed-case names; nothing of the Linux program.
+joliet=$(isoinfo -J -f -i "$image")
+check "Joliet content" diff <(cd "$disc" && find DB Data | sed 's|^|/|' | sort) <(sort <<<"$joliet")
+for hidden in /.linux /autorun /autorun.sh /.xdg-volume-info; do
+    check "$hidden hidden from Joliet" bash -c '! grep -q "^$0\(/\|$\)" <<<"$1"' "$hidden" "$joliet"
+done
+
+# The desktop's volume name and icon.
+volume_info=$(isoinfo -R -i "$image" -x '/.xdg-volume-info')
+check "volume info" grep -qx '\[Volume Info\]' <<<"$volume_info"
+check "volume name" grep -qE '^Name=.+' <<<"$volume_info"
+icon=$(sed -n 's/^IconFile=//p' <<<"$volume_info")
+isoinfo -R -i "$image" -x "/$icon" >"$work/icon" 2>/dev/null || true
+check "volume icon $icon is a PNG" grep -q 'PNG image data' <(file "$work/icon")
+
+# Checksums: the image verifies; with one byte of a catalogue file changed, it does not.
+check "untouched image verifies" "$root/scripts/verify-disc.sh" "$image"
+extent=$(isoinfo -R -l -i "$image" | awk '/ Menu\.mob *$/ && !found {gsub(/\[/, ""); print $(NF - 2); found = 1}')
+cp "$image" "$work/changed.iso"
+byte=$(od -An -tu1 -j $((extent * 2048 + 5)) -N1 "$image" | tr -d ' ')
+printf "\\$(printf '%03o' $(((byte + 1) % 256)))" |
+    dd of="$work/changed.iso" bs=1 seek=$((extent * 2048 + 5)) conv=notrunc 2>/dev/null
+check "image with one byte changed fails" bash -c '! "$0" "$1"' "$root/scripts/verify-disc.sh" "$work/changed.iso"
+
+# Names Joliet cannot hold: each is named, fine names are not, and nothing is written.
+bad=$work/bad
+mkdir -p "$bad/DB" "$bad/Data/ok" "$bad/.linux"
+long64=$(printf 'n%.0s' $(seq 64))
+long65=$(printf 'n%.0s' $(seq 65))
+names=("$long65" "a:b" "what?" 'back\slash' 'pipe|d' 'star*' '<less' '"quoted"' \
+    "tab	name" "$long64" "Кириллица с пробелами и ещё немного текста для длины имени.txt"
+    "ok/$long65")
+for name in "${names[@]}"; do : >"$bad/Data/$name"; done
+: >"$bad/.linux/hidden:from:windows"
+status=0
+"$root/scripts/make-iso.sh" "$bad" "$work/bad.iso" >/dev/null 2>"$work/refused" || status=$?
+check "bad names refused" test "$status" -ne 0
+check "no image written" test ! -e "$work/bad.iso"
+# Exactly the bad names are named: not the fine ones, nor those hidden from Windows.
+expected=("$long65" "a:b" "what?" 'back\slash' 'pipe|d' 'star*' '<less' '"quoted"' "tab	name"
+    "ok/$long65")
+check "refused names" diff <(printf 'Data/%s\n' "${expected[@]}" | sort) \
+    <(grep -v '^no image' "$work/refused" | sed 's/^[^)]*): //' | sort)
+
+[ "$fail" -eq 0 ] && echo "image, names, modes, Joliet hiding, label and checksums as expected"
+exit "$fail"
