@@ -1,0 +1,143 @@
+#include "ItemCheck.h"
+
+#include "DiscPath.h"
+#include "MenuCheck.h"
+#include "PathCheck.h"
+#include "SectionTable.h"
+
+#include <array>
+
+namespace disc::check {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Quoted(std::string_view windowsPath) {
+    return "\"" + ReportedWindowsPath(windowsPath) + "\"";
+}
+
+class ItemChecker {
+  public:
+    ItemChecker(const fs::path& root, Findings& findings) : root_(root), findings_(findings) {}
+
+    void Check(const CheckedItem& item) {
+        const std::string launch = BuildLaunchPath(item.section, item.pathFragment);
+        const std::string preview = BuildPreviewPath(item.section, item.pathFragment);
+        const std::string enlarged = BuildEnlargedPath(item.section, item.pathFragment);
+        for (const auto* path : {&launch, &preview, &enlarged}) {
+            if (ClimbsAboveStart(*path)) {
+                Report(Kind::PathLeavesDisc, item,
+                       Quoted(*path) + " climbs above the disc folder with \"..\"");
+                return;
+            }
+        }
+
+        const fs::path target = ResolveDiscPath(root_, launch);
+        std::error_code ec;
+        const fs::file_status status = fs::status(target, ec);
+        const bool launchExists = fs::exists(status);
+        const bool isFolder = fs::is_directory(status);
+        if (!launchExists) {
+            Report(Kind::LaunchTargetMissing, item,
+                   "opening the item fails: nothing at " + Quoted(launch));
+        } else if (!Use(item, launch, target)) {
+            return;
+        } else if (isFolder) {
+            use_.openedFolders.push_back(target.lexically_normal());
+        }
+
+        if (!SectionShowsPictures(item.section))
+            return; // shown only in the wide layout, which has no preview
+        if (launchExists && !isFolder) {
+            if (fileItems_++ == 0)
+                firstFileItem_ = item.where;
+            return;
+        }
+        // The enlarged picture is asked for by a click on the preview, so without a preview
+        // its absence changes nothing.
+        const bool previewShown = CheckPicture(
+            item, preview, launchExists, Kind::PreviewMissing,
+            "no preview: the browser shows its no-picture text instead of " + Quoted(preview));
+        CheckPicture(item, enlarged, previewShown, Kind::EnlargedMissing,
+                     "no enlarged picture " + Quoted(enlarged) +
+                         ": clicking the preview does nothing");
+    }
+
+    ContentUse Finish() {
+        if (fileItems_ > 0) {
+            findings_.push_back(
+                {Kind::FileItemsHaveNoPreview, firstFileItem_,
+                 std::to_string(fileItems_) +
+                     " items open a file, not a folder; such an item has no preview or "
+                     "enlarged picture by design (the first is this line)"});
+        }
+        return std::move(use_);
+    }
+
+  private:
+    void Report(Kind kind, const CheckedItem& item, std::string message) {
+        findings_.push_back({kind, item.where, std::move(message)});
+    }
+
+    // Notes an existing path an item names; false when it leads off the disc.
+    bool Use(const CheckedItem& item, const std::string& windowsPath, const fs::path& resolved) {
+        if (LiesOutside(root_, resolved)) {
+            Report(Kind::PathLeavesDisc, item,
+                   Quoted(windowsPath) + " leads outside the disc folder through a link");
+            return false;
+        }
+        for (fs::path p = resolved.lexically_normal(); p != root_ && p.has_relative_path();
+             p = p.parent_path()) {
+            if (p.filename().empty())
+                continue;
+            if (!use_.reached.insert(p).second)
+                break; // its folders are in already
+        }
+        if (const auto difference = CaseOnlyDifference(root_, windowsPath, resolved)) {
+            const std::string key = difference->onDisc.lexically_normal().string();
+            if (caseReported_.insert(key).second) {
+                Report(Kind::FoundIgnoringCase, item,
+                       "\"" + difference->catalogueSpelling + "\" in " + Quoted(windowsPath) +
+                           " is \"" + difference->discSpelling + "\" on the disc (" +
+                           ReportedPath(root_, difference->onDisc) +
+                           "): found here, but not by case-sensitive tools and copies");
+            }
+        }
+        return true;
+    }
+
+    // Queues an existing picture for decoding; reports a missing one when `reportMissing`.
+    // True when the picture is there.
+    bool CheckPicture(const CheckedItem& item, const std::string& windowsPath, bool reportMissing,
+                      Kind missingKind, const std::string& missingText) {
+        if (const auto file = FindDiscFile(root_, windowsPath)) {
+            if (Use(item, windowsPath, *file) && pictureSeen_.insert(file->string()).second)
+                use_.pictures.push_back({*file, windowsPath, item.where});
+            return true;
+        }
+        if (reportMissing)
+            Report(missingKind, item, missingText);
+        return false;
+    }
+
+    const fs::path& root_;
+    Findings& findings_;
+    ContentUse use_;
+    std::set<std::string> caseReported_;
+    std::set<std::string> pictureSeen_;
+    int fileItems_ = 0;
+    Location firstFileItem_;
+};
+
+} // namespace
+
+ContentUse CheckItems(const fs::path& root, const std::vector<CheckedItem>& items,
+                      Findings& findings) {
+    ItemChecker checker(root, findings);
+    for (const auto& item : items)
+        checker.Check(item);
+    return checker.Finish();
+}
+
+} // namespace disc::check

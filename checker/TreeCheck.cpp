@@ -1,0 +1,179 @@
+#include "TreeCheck.h"
+
+#include "DiscPath.h"
+#include "PathCheck.h"
+#include "SectionTable.h"
+
+#include <algorithm>
+#include <map>
+#include <unicode/uchar.h>
+#include <unicode/ustring.h>
+#include <vector>
+
+namespace disc::check {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// How many folders the unused-folder note names before it only counts.
+constexpr size_t kUnusedFoldersNamed = 5;
+
+std::u16string ToUtf16(const std::string& utf8) {
+    std::u16string out(utf8.size() + 1, u'\0');
+    int32_t length = 0;
+    UErrorCode status = U_ZERO_ERROR;
+    u_strFromUTF8WithSub(reinterpret_cast<UChar*>(out.data()), int32_t(out.size()), &length,
+                         utf8.data(), int32_t(utf8.size()), 0xFFFD, nullptr, &status);
+    out.resize(U_SUCCESS(status) ? size_t(length) : 0);
+    return out;
+}
+
+std::u16string FoldCase(const std::u16string& text) {
+    std::u16string out(text.size() * 3 + 1, u'\0');
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t length = u_strFoldCase(reinterpret_cast<UChar*>(out.data()), int32_t(out.size()),
+                                         reinterpret_cast<const UChar*>(text.data()),
+                                         int32_t(text.size()), U_FOLD_CASE_DEFAULT, &status);
+    out.resize(U_SUCCESS(status) ? size_t(length) : 0);
+    return out;
+}
+
+// The entries of a folder in name order, links not followed.
+std::vector<fs::directory_entry> Entries(const fs::path& folder) {
+    std::vector<fs::directory_entry> entries;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        entries.push_back(*it);
+    std::sort(entries.begin(), entries.end(),
+              [](const auto& a, const auto& b) { return a.path() < b.path(); });
+    return entries;
+}
+
+bool IsFolder(const fs::directory_entry& entry) {
+    std::error_code ec;
+    return entry.is_directory(ec) && !entry.is_symlink(ec);
+}
+
+void CheckFolderNames(const fs::path& root, const fs::path& folder, Findings& findings) {
+    std::map<std::u16string, std::vector<fs::path>> byFoldedName;
+    const auto entries = Entries(folder);
+    for (const auto& entry : entries) {
+        const std::string reported = ReportedPath(root, entry.path());
+        const std::string name = reported.substr(reported.rfind('/') + 1);
+        const std::u16string wide = ToUtf16(name);
+        if (wide.size() > size_t(kJolietNameLength)) {
+            findings.push_back({Kind::NameTooLong,
+                                {reported, 0},
+                                std::to_string(wide.size()) + " characters; Joliet holds " +
+                                    std::to_string(kJolietNameLength) +
+                                    ", so the disc image cuts or renames it"});
+        }
+        if (const std::string bad = ForbiddenCharacters(name); !bad.empty())
+            findings.push_back({Kind::NameHasForbiddenCharacter, {reported, 0}, bad});
+        byFoldedName[FoldCase(wide)].push_back(entry.path());
+    }
+    for (const auto& [folded, paths] : byFoldedName) {
+        if (paths.size() < 2)
+            continue;
+        std::string others;
+        for (size_t i = 1; i < paths.size(); ++i)
+            others += (i > 1 ? ", " : "") + ReportedPath(root, paths[i]);
+        findings.push_back(
+            {Kind::NamesDifferOnlyInCase,
+             {ReportedPath(root, paths[0]), 0},
+             "differs only in letter case from " + others + "; Windows keeps one of them"});
+    }
+    for (const auto& entry : entries) {
+        if (IsFolder(entry))
+            CheckFolderNames(root, entry.path(), findings);
+    }
+}
+
+bool IsCovered(const fs::path& folder, const std::set<fs::path>& opened) {
+    for (fs::path p = folder; p.has_relative_path(); p = p.parent_path()) {
+        if (opened.contains(p))
+            return true;
+    }
+    return false;
+}
+
+void FindUnused(const fs::path& folder, const std::set<fs::path>& opened, const ContentUse& use,
+                std::vector<fs::path>& unused) {
+    for (const auto& entry : Entries(folder)) {
+        if (!IsFolder(entry))
+            continue;
+        const fs::path path = entry.path().lexically_normal();
+        if (IsCovered(path, opened))
+            continue;
+        if (use.reached.contains(path))
+            FindUnused(path, opened, use, unused);
+        else
+            unused.push_back(path);
+    }
+}
+
+} // namespace
+
+std::string ForbiddenCharacters(std::string_view name) {
+    static constexpr std::string_view kForbidden = "\\/:*?\"<>|";
+    std::string found;
+    for (const char c : name) {
+        const bool control = static_cast<unsigned char>(c) < 0x20;
+        if ((control || kForbidden.find(c) != std::string_view::npos) &&
+            found.find(c) == std::string::npos)
+            found.push_back(c);
+    }
+    if (found.empty())
+        return "";
+    std::string shown;
+    for (const char c : found) {
+        if (!shown.empty())
+            shown += ' ';
+        shown += static_cast<unsigned char>(c) < 0x20 ? "control character" : std::string(1, c);
+    }
+    return "holds " + shown + ", which Windows does not allow in a file name";
+}
+
+void CheckNames(const fs::path& root, Findings& findings) {
+    CheckFolderNames(root, root, findings);
+}
+
+void CheckUnusedFolders(const fs::path& root, const ContentUse& use, Findings& findings) {
+    std::set<fs::path> opened(use.openedFolders.begin(), use.openedFolders.end());
+    for (const auto folder : {kPicturesFolder, kVideoFolder}) {
+        fs::path resolved = ResolveDiscPath(root, folder).lexically_normal();
+        if (resolved.filename().empty())
+            resolved = resolved.parent_path();
+        opened.insert(resolved);
+    }
+    std::set<fs::path> openedNormal;
+    for (fs::path p : opened) {
+        p = p.lexically_normal();
+        if (p.filename().empty())
+            p = p.parent_path();
+        openedNormal.insert(p);
+    }
+
+    fs::path data = ResolveDiscPath(root, ".\\Data").lexically_normal();
+    std::error_code ec;
+    if (!fs::is_directory(data, ec))
+        return;
+    std::vector<fs::path> unused;
+    if (!IsCovered(data, openedNormal))
+        FindUnused(data, openedNormal, use, unused);
+    if (unused.empty())
+        return;
+
+    std::string named;
+    for (size_t i = 0; i < unused.size() && i < kUnusedFoldersNamed; ++i)
+        named += (i ? ", " : "") + ReportedPath(root, unused[i]);
+    if (unused.size() > kUnusedFoldersNamed)
+        named += ", …";
+    findings.push_back(
+        {Kind::UnusedFolders,
+         {ReportedPath(root, unused.front()), 0},
+         std::to_string(unused.size()) + " folders under Data/ that no item uses: " + named});
+}
+
+} // namespace disc::check
