@@ -60,7 +60,9 @@ void CheckPictures(const std::vector<PictureUse>& pictures, unsigned threads,
             progress(0, total);
             lock.lock();
         }
-        while (done < total) {
+        // Decodes may finish while the first report is drawn; every count is still shown up
+        // to the last.
+        while (shown < total) {
             changed.wait(lock, [&] { return done != shown; });
             shown = done;
             if (progress) {

@@ -9,6 +9,7 @@ packages=(
     fonts-liberation2
     xvfb xauth xdotool x11-utils imagemagick openbox wmctrl
     clang libclang-rt-14-dev
+    jq
 )
 
 missing=()
