@@ -49,9 +49,13 @@ Findings CheckDisc(const fs::path& discFolder, const CheckOptions& options) {
     CheckMenu(text.menuLines, sizes, findings);
 
     const ContentUse use = CheckItems(root, items, findings);
-    CheckPictures(use.pictures, options.threads, options.progress, findings);
-    CheckNames(root, findings);
-    CheckUnusedFolders(root, use, findings);
+    // The tree is walked while the pictures decode; its findings follow the pictures'.
+    Findings treeFindings;
+    CheckPictures(use.pictures, options.threads, options.progress, findings, [&] {
+        CheckNames(root, treeFindings);
+        CheckUnusedFolders(root, use, treeFindings);
+    });
+    findings.insert(findings.end(), treeFindings.begin(), treeFindings.end());
 
     // Errors first; findings of one kind together, in the order the checks found them.
     std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {

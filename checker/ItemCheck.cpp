@@ -6,6 +6,7 @@
 #include "SectionTable.h"
 
 #include <array>
+#include <set>
 
 namespace disc::check {
 
@@ -19,7 +20,12 @@ std::string Quoted(std::string_view windowsPath) {
 
 class ItemChecker {
   public:
-    ItemChecker(const fs::path& root, Findings& findings) : root_(root), findings_(findings) {}
+    ItemChecker(const fs::path& root, Findings& findings) : root_(root), findings_(findings) {
+        std::error_code ec;
+        canonicalRoot_ = fs::weakly_canonical(root, ec);
+        if (ec)
+            canonicalRoot_ = root;
+    }
 
     void Check(const CheckedItem& item) {
         const std::string launch = BuildLaunchPath(item.section, item.pathFragment);
@@ -44,7 +50,7 @@ class ItemChecker {
         } else if (!Use(item, launch, target)) {
             return;
         } else if (isFolder) {
-            use_.openedFolders.push_back(target.lexically_normal());
+            use_.openedFolders.insert(Normal(target).native());
         }
 
         if (!SectionShowsPictures(item.section))
@@ -76,22 +82,41 @@ class ItemChecker {
     }
 
   private:
+    static fs::path Normal(const fs::path& path) {
+        fs::path normal = path.lexically_normal();
+        return normal.filename().empty() && normal.has_relative_path() ? normal.parent_path()
+                                                                       : normal;
+    }
+
+    // Whether an existing path stays inside the disc folder once links are followed. Folders
+    // found inside are remembered, so a picture in an item's folder costs one status call.
+    bool Inside(const fs::path& resolved) {
+        const fs::path normal = Normal(resolved);
+        std::error_code ec;
+        if (insideFolders_.contains(normal.parent_path().native()) &&
+            !fs::is_symlink(fs::symlink_status(normal, ec)))
+            return true;
+        if (LiesOutside(canonicalRoot_, normal))
+            return false;
+        if (fs::is_directory(normal, ec))
+            insideFolders_.insert(normal.native());
+        return true;
+    }
+
     void Report(Kind kind, const CheckedItem& item, std::string message) {
         findings_.push_back({kind, item.where, std::move(message)});
     }
 
     // Notes an existing path an item names; false when it leads off the disc.
     bool Use(const CheckedItem& item, const std::string& windowsPath, const fs::path& resolved) {
-        if (LiesOutside(root_, resolved)) {
+        if (!Inside(resolved)) {
             Report(Kind::PathLeavesDisc, item,
                    Quoted(windowsPath) + " leads outside the disc folder through a link");
             return false;
         }
-        for (fs::path p = resolved.lexically_normal(); p != root_ && p.has_relative_path();
+        for (fs::path p = Normal(resolved); p != root_ && p.has_relative_path();
              p = p.parent_path()) {
-            if (p.filename().empty())
-                continue;
-            if (!use_.reached.insert(p).second)
+            if (!use_.reached.insert(p.native()).second)
                 break; // its folders are in already
         }
         if (const auto difference = CaseOnlyDifference(root_, windowsPath, resolved)) {
@@ -122,7 +147,9 @@ class ItemChecker {
     }
 
     const fs::path& root_;
+    fs::path canonicalRoot_;
     Findings& findings_;
+    std::unordered_set<std::string> insideFolders_;
     ContentUse use_;
     std::set<std::string> caseReported_;
     std::set<std::string> pictureSeen_;

@@ -4,8 +4,8 @@
 #include "RecordCheck.h"
 
 #include <filesystem>
-#include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace disc::check {
@@ -19,9 +19,11 @@ struct PictureUse {
 
 // What the items use of the disc's content.
 struct ContentUse {
-    std::vector<PictureUse> pictures;                 // each file once, in item order
-    std::set<std::filesystem::path> reached;          // every existing path an item names
-    std::vector<std::filesystem::path> openedFolders; // folders opened as a whole
+    std::vector<PictureUse> pictures; // each file once, in item order
+    // Native path texts (lexically normal, no trailing separator): every existing path an item
+    // names, with its folders, and the folders items open as a whole.
+    std::unordered_set<std::string> reached;
+    std::unordered_set<std::string> openedFolders;
 };
 
 // Checks each item's launch target, preview and enlarged picture (presence, letter case,

@@ -41,11 +41,11 @@ bool IsValidUtf8(std::string_view text) {
     return true;
 }
 
+} // namespace
+
 std::string AsUtf8(const std::string& name) {
     return IsValidUtf8(name) ? name : Cp1251ToUtf8(name);
 }
-
-} // namespace
 
 bool ClimbsAboveStart(std::string_view windowsPath) {
     int depth = 0;
@@ -57,15 +57,13 @@ bool ClimbsAboveStart(std::string_view windowsPath) {
     return false;
 }
 
-bool LiesOutside(const std::filesystem::path& root, const std::filesystem::path& resolved) {
+bool LiesOutside(const std::filesystem::path& canonicalRoot,
+                 const std::filesystem::path& resolved) {
     std::error_code ec;
-    const auto top = std::filesystem::weakly_canonical(root, ec);
-    if (ec)
-        return false;
     const auto target = std::filesystem::weakly_canonical(resolved, ec);
     if (ec)
         return false;
-    const auto rel = target.lexically_relative(top);
+    const auto rel = target.lexically_relative(canonicalRoot);
     return rel.empty() || *rel.begin() == "..";
 }
 

@@ -11,8 +11,9 @@ namespace disc::check {
 // top), judged from its text alone.
 bool ClimbsAboveStart(std::string_view windowsPath);
 
-// True when `resolved`, an existing path, lies outside `root` once links are followed.
-bool LiesOutside(const std::filesystem::path& root, const std::filesystem::path& resolved);
+// True when `resolved`, an existing path, lies outside `canonicalRoot` (a path without links)
+// once links are followed.
+bool LiesOutside(const std::filesystem::path& canonicalRoot, const std::filesystem::path& resolved);
 
 // The first name on the way to `resolved` that the disc spells differently from the catalogue,
 // so that only a case-blind match found it.
@@ -28,6 +29,9 @@ std::optional<CaseDifference> CaseOnlyDifference(const std::filesystem::path& ro
 // `path` below `root` as reported: relative, "/" between names, UTF-8 (bytes that are not
 // UTF-8 are taken as Windows-1251, the way a disc written on Windows names them).
 std::string ReportedPath(const std::filesystem::path& root, const std::filesystem::path& path);
+
+// A name from the disc as UTF-8: kept when it is UTF-8, else taken as Windows-1251.
+std::string AsUtf8(const std::string& name);
 
 // A catalogue path as reported: its text in UTF-8, as written.
 std::string ReportedWindowsPath(std::string_view windowsPath);

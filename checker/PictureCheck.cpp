@@ -27,7 +27,8 @@ std::optional<std::string> PictureProblem(const std::filesystem::path& file) {
 }
 
 void CheckPictures(const std::vector<PictureUse>& pictures, unsigned threads,
-                   const Progress& progress, Findings& findings) {
+                   const Progress& progress, Findings& findings,
+                   const std::function<void()>& meanwhile) {
     const size_t total = pictures.size();
     if (threads == 0)
         threads = std::max(1u, std::thread::hardware_concurrency());
@@ -55,11 +56,12 @@ void CheckPictures(const std::vector<PictureUse>& pictures, unsigned threads,
     {
         std::unique_lock lock(mutex);
         size_t shown = 0;
-        if (progress) {
-            lock.unlock();
+        lock.unlock();
+        if (progress)
             progress(0, total);
-            lock.lock();
-        }
+        if (meanwhile)
+            meanwhile();
+        lock.lock();
         // Decodes may finish while the first report is drawn; every count is still shown up
         // to the last.
         while (shown < total) {

@@ -19,9 +19,11 @@ using Progress = std::function<void(std::size_t done, std::size_t total)>;
 std::optional<std::string> PictureProblem(const std::filesystem::path& file);
 
 // Decodes every picture on `threads` threads (0: one per processor). Findings come in the
-// order of `pictures`, whatever order the decodes finish in. `progress` may be empty; it is
-// called from the calling thread only.
+// order of `pictures`, whatever order the decodes finish in. `meanwhile` (may be empty) runs on
+// the calling thread while the pictures decode; `progress` (may be empty) is called from the
+// calling thread only, once before and then after `meanwhile`.
 void CheckPictures(const std::vector<PictureUse>& pictures, unsigned threads,
-                   const Progress& progress, Findings& findings);
+                   const Progress& progress, Findings& findings,
+                   const std::function<void()>& meanwhile = {});
 
 } // namespace disc::check

@@ -8,6 +8,7 @@
 #include <map>
 #include <unicode/uchar.h>
 #include <unicode/ustring.h>
+#include <unordered_set>
 #include <vector>
 
 namespace disc::check {
@@ -39,6 +40,8 @@ std::u16string FoldCase(const std::u16string& text) {
     return out;
 }
 
+using FolderSet = std::unordered_set<std::string>;
+
 // The entries of a folder in name order, links not followed.
 std::vector<fs::directory_entry> Entries(const fs::path& folder) {
     std::vector<fs::directory_entry> entries;
@@ -46,7 +49,7 @@ std::vector<fs::directory_entry> Entries(const fs::path& folder) {
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
         entries.push_back(*it);
     std::sort(entries.begin(), entries.end(),
-              [](const auto& a, const auto& b) { return a.path() < b.path(); });
+              [](const auto& a, const auto& b) { return a.path().native() < b.path().native(); });
     return entries;
 }
 
@@ -55,62 +58,73 @@ bool IsFolder(const fs::directory_entry& entry) {
     return entry.is_directory(ec) && !entry.is_symlink(ec);
 }
 
-void CheckFolderNames(const fs::path& root, const fs::path& folder, Findings& findings) {
-    std::map<std::u16string, std::vector<fs::path>> byFoldedName;
+// `reported` is the folder's reported path ("" for the disc folder itself).
+void CheckFolderNames(const fs::path& folder, const std::string& reported, Findings& findings) {
     const auto entries = Entries(folder);
+    std::vector<std::string> names; // as reported: UTF-8
+    std::map<std::u16string, std::vector<size_t>> byFoldedName;
     for (const auto& entry : entries) {
-        const std::string reported = ReportedPath(root, entry.path());
-        const std::string name = reported.substr(reported.rfind('/') + 1);
+        names.push_back(AsUtf8(entry.path().filename().string()));
+        const std::string& name = names.back();
+        const std::string path = reported.empty() ? name : reported + "/" + name;
         const std::u16string wide = ToUtf16(name);
         if (wide.size() > size_t(kJolietNameLength)) {
             findings.push_back({Kind::NameTooLong,
-                                {reported, 0},
+                                {path, 0},
                                 std::to_string(wide.size()) + " characters; Joliet holds " +
                                     std::to_string(kJolietNameLength) +
                                     ", so the disc image cuts or renames it"});
         }
         if (const std::string bad = ForbiddenCharacters(name); !bad.empty())
-            findings.push_back({Kind::NameHasForbiddenCharacter, {reported, 0}, bad});
-        byFoldedName[FoldCase(wide)].push_back(entry.path());
+            findings.push_back({Kind::NameHasForbiddenCharacter, {path, 0}, bad});
+        byFoldedName[FoldCase(wide)].push_back(names.size() - 1);
     }
-    for (const auto& [folded, paths] : byFoldedName) {
-        if (paths.size() < 2)
+    const auto pathOf = [&](size_t i) {
+        return reported.empty() ? names[i] : reported + "/" + names[i];
+    };
+    for (const auto& [folded, same] : byFoldedName) {
+        if (same.size() < 2)
             continue;
         std::string others;
-        for (size_t i = 1; i < paths.size(); ++i)
-            others += (i > 1 ? ", " : "") + ReportedPath(root, paths[i]);
+        for (size_t i = 1; i < same.size(); ++i)
+            others += (i > 1 ? ", " : "") + pathOf(same[i]);
         findings.push_back(
             {Kind::NamesDifferOnlyInCase,
-             {ReportedPath(root, paths[0]), 0},
+             {pathOf(same[0]), 0},
              "differs only in letter case from " + others + "; Windows keeps one of them"});
     }
-    for (const auto& entry : entries) {
-        if (IsFolder(entry))
-            CheckFolderNames(root, entry.path(), findings);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (IsFolder(entries[i]))
+            CheckFolderNames(entries[i].path(), pathOf(i), findings);
     }
 }
 
-bool IsCovered(const fs::path& folder, const std::set<fs::path>& opened) {
+bool IsCovered(const fs::path& folder, const FolderSet& opened) {
     for (fs::path p = folder; p.has_relative_path(); p = p.parent_path()) {
-        if (opened.contains(p))
+        if (opened.contains(p.native()))
             return true;
     }
     return false;
 }
 
-void FindUnused(const fs::path& folder, const std::set<fs::path>& opened, const ContentUse& use,
+void FindUnused(const fs::path& folder, const FolderSet& opened, const ContentUse& use,
                 std::vector<fs::path>& unused) {
     for (const auto& entry : Entries(folder)) {
         if (!IsFolder(entry))
             continue;
-        const fs::path path = entry.path().lexically_normal();
-        if (IsCovered(path, opened))
+        const fs::path& path = entry.path();
+        if (use.openedFolders.contains(path.native()) || opened.contains(path.native()))
             continue;
-        if (use.reached.contains(path))
+        if (use.reached.contains(path.native()))
             FindUnused(path, opened, use, unused);
         else
             unused.push_back(path);
     }
+}
+
+fs::path NormalFolder(const fs::path& folder) {
+    fs::path normal = folder.lexically_normal();
+    return normal.filename().empty() && normal.has_relative_path() ? normal.parent_path() : normal;
 }
 
 } // namespace
@@ -136,32 +150,24 @@ std::string ForbiddenCharacters(std::string_view name) {
 }
 
 void CheckNames(const fs::path& root, Findings& findings) {
-    CheckFolderNames(root, root, findings);
+    CheckFolderNames(root, "", findings);
 }
 
 void CheckUnusedFolders(const fs::path& root, const ContentUse& use, Findings& findings) {
-    std::set<fs::path> opened(use.openedFolders.begin(), use.openedFolders.end());
-    for (const auto folder : {kPicturesFolder, kVideoFolder}) {
-        fs::path resolved = ResolveDiscPath(root, folder).lexically_normal();
-        if (resolved.filename().empty())
-            resolved = resolved.parent_path();
-        opened.insert(resolved);
-    }
-    std::set<fs::path> openedNormal;
-    for (fs::path p : opened) {
-        p = p.lexically_normal();
-        if (p.filename().empty())
-            p = p.parent_path();
-        openedNormal.insert(p);
-    }
+    // The folders the menus open, besides those the items open.
+    FolderSet opened;
+    for (const auto folder : {kPicturesFolder, kVideoFolder})
+        opened.insert(NormalFolder(ResolveDiscPath(root, folder)).native());
 
-    fs::path data = ResolveDiscPath(root, ".\\Data").lexically_normal();
+    const fs::path data = NormalFolder(ResolveDiscPath(root, ".\\Data"));
     std::error_code ec;
     if (!fs::is_directory(data, ec))
         return;
     std::vector<fs::path> unused;
-    if (!IsCovered(data, openedNormal))
-        FindUnused(data, openedNormal, use, unused);
+    FolderSet allOpened = opened;
+    allOpened.insert(use.openedFolders.begin(), use.openedFolders.end());
+    if (!IsCovered(data, allOpened))
+        FindUnused(data, opened, use, unused);
     if (unused.empty())
         return;
 
