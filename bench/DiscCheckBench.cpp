@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -54,8 +55,8 @@ struct BenchDisc {
         std::string lines;
         for (int n = 0; n < kItems; ++n) {
             const std::string name = "Program" + std::to_string(n);
-            lines += std::string(1, codes[n % 7]) + "@" + name + "@" + name + "@About " + name +
-                     "\r\n";
+            lines +=
+                std::string(1, codes[n % 7]) + "@" + name + "@" + name + "@About " + name + "\r\n";
             const fs::path folder = dir.path() / "Data/Soft" / name;
             fs::create_directories(folder);
             dir.Write("Data/Soft/" + name + "/setup.exe", "MZ");
@@ -71,6 +72,15 @@ struct BenchDisc {
     }
 };
 
+// Processor time of the whole process, all threads, in seconds: the work done, whatever else
+// the machine is running.
+double ProcessCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 BenchDisc& Disc() {
     static BenchDisc disc;
     return disc;
@@ -78,12 +88,14 @@ BenchDisc& Disc() {
 
 void BM_DecodeEveryPictureOnce(benchmark::State& state) {
     const auto& pictures = Disc().pictures;
+    const double cpuBefore = ProcessCpuSeconds();
     for (auto _ : state) {
         for (const auto& file : pictures) {
             auto picture = disc::JpegPicture::Load(file);
             benchmark::DoNotOptimize(picture.Decode().pixels.data());
         }
     }
+    state.counters["all_threads_cpu_s"] = ProcessCpuSeconds() - cpuBefore;
     state.counters["pictures"] = double(pictures.size());
 }
 BENCHMARK(BM_DecodeEveryPictureOnce)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
@@ -92,16 +104,13 @@ BENCHMARK(BM_DecodeEveryPictureOnce)->Unit(benchmark::kSecond)->Iterations(1)->U
 void BM_CheckDisc(benchmark::State& state) {
     const auto& disc = Disc();
     size_t findings = 0;
+    const double cpuBefore = ProcessCpuSeconds();
     for (auto _ : state)
         findings = disc::check::CheckDisc(disc.dir.path(), {unsigned(state.range(0)), {}}).size();
+    state.counters["all_threads_cpu_s"] = ProcessCpuSeconds() - cpuBefore;
     state.counters["findings"] = double(findings);
 }
-BENCHMARK(BM_CheckDisc)
-    ->Arg(1)
-    ->Arg(0)
-    ->Unit(benchmark::kSecond)
-    ->Iterations(1)
-    ->UseRealTime();
+BENCHMARK(BM_CheckDisc)->Arg(1)->Arg(0)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 } // namespace
 

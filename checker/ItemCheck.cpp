@@ -40,6 +40,8 @@ class ItemChecker {
         }
 
         const fs::path target = ResolveDiscPath(root_, launch);
+        launch_ = launch;
+        target_ = target;
         std::error_code ec;
         const fs::file_status status = fs::status(target, ec);
         const bool launchExists = fs::exists(status);
@@ -103,6 +105,14 @@ class ItemChecker {
         return true;
     }
 
+    // Resolution goes name by name, so a picture in the launch target's folder is found from
+    // the already resolved target, without walking its folders again.
+    std::optional<fs::path> FindPicture(const std::string& windowsPath) const {
+        if (windowsPath.starts_with(launch_))
+            return FindDiscFile(target_, std::string_view(windowsPath).substr(launch_.size()));
+        return FindDiscFile(root_, windowsPath);
+    }
+
     void Report(Kind kind, const CheckedItem& item, std::string message) {
         findings_.push_back({kind, item.where, std::move(message)});
     }
@@ -136,7 +146,7 @@ class ItemChecker {
     // True when the picture is there.
     bool CheckPicture(const CheckedItem& item, const std::string& windowsPath, bool reportMissing,
                       Kind missingKind, const std::string& missingText) {
-        if (const auto file = FindDiscFile(root_, windowsPath)) {
+        if (const auto file = FindPicture(windowsPath)) {
             if (Use(item, windowsPath, *file) && pictureSeen_.insert(file->string()).second)
                 use_.pictures.push_back({*file, windowsPath, item.where});
             return true;
@@ -150,6 +160,8 @@ class ItemChecker {
     fs::path canonicalRoot_;
     Findings& findings_;
     std::unordered_set<std::string> insideFolders_;
+    std::string launch_; // the current item's launch path and where it resolved to
+    fs::path target_;
     ContentUse use_;
     std::set<std::string> caseReported_;
     std::set<std::string> pictureSeen_;

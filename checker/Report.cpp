@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <iomanip>
 #include <map>
 #include <unicode/utf8.h>
 
@@ -106,8 +107,8 @@ void WriteTextReport(std::ostream& out, const std::string& disc, const Findings&
         out << "\nCounts\n";
         for (const auto& info : KindTable()) {
             if (const auto it = perKind.find(info.kind); it != perKind.end()) {
-                out << "  " << SeverityName(info.severity) << "  " << it->second << "  "
-                    << info.title << "\n";
+                out << "  " << std::left << std::setw(8) << SeverityName(info.severity)
+                    << std::right << std::setw(6) << it->second << "  " << info.title << "\n";
             }
         }
     }
