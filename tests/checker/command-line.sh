@@ -29,6 +29,15 @@ grep -q '^0 errors, [0-9]* warnings\?, [0-9]* notes\?\.$' <<<"$out" || fail "sam
 [ -z "$err" ] || fail "sample disc: standard error not quiet: $err"
 [ "$(snapshot "$SAMPLE_DISC")" = "$before" ] || fail "the sample disc folder changed"
 
+# On a terminal, a progress bar on standard error that counts every picture and is wiped at
+# the end; the report on standard output is the same as without it.
+if command -v script >/dev/null; then
+    bar=$(script -qec "'$DISC_CHECK' '$SAMPLE_DISC' >'$work/tty-out'" /dev/null | tr '\r' '\n')
+    grep -q '^pictures \[#*\] \([0-9]*\)/\1 *$' <<<"$bar" || fail "no finished progress bar: $bar"
+    grep -q '^pictures \[\.*\] 0/' <<<"$bar" || fail "progress does not start at 0: $bar"
+    [ "$(cat "$work/tty-out")" = "$out" ] || fail "report differs on a terminal"
+fi
+
 # --json on the sample: valid JSON, every finding with the same fields, counts that add up.
 run --json "$SAMPLE_DISC"
 [ "$status" -eq 0 ] || fail "--json: exit $status"
