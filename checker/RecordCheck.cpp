@@ -52,8 +52,7 @@ void CheckCodes(const std::vector<SourceLine>& lines, Findings& findings) {
         const std::string why = WhyNoSection(code);
         if (!why.empty()) {
             findings.push_back(
-                {Kind::UnknownSectionCode, line.where,
-                 "first field " + Quoted(code) + ": " + why + "; the line shows in no section"});
+                {Kind::UnknownSectionCode, line.where, "first field " + Quoted(code) + ": " + why});
         }
         if (const int fields = FieldCount(line.text); fields > kClassicFields) {
             findings.push_back({Kind::FieldsOverCapacity, line.where,

@@ -176,10 +176,11 @@ void CheckUnusedFolders(const fs::path& root, const ContentUse& use, Findings& f
         named += (i ? ", " : "") + ReportedPath(root, unused[i]);
     if (unused.size() > kUnusedFoldersNamed)
         named += ", …";
-    findings.push_back(
-        {Kind::UnusedFolders,
-         {ReportedPath(root, unused.front()), 0},
-         std::to_string(unused.size()) + " folders under Data/ that no item uses: " + named});
+    findings.push_back({Kind::UnusedFolders,
+                        {ReportedPath(root, unused.front()), 0},
+                        std::to_string(unused.size()) +
+                            (unused.size() == 1 ? " folder" : " folders") +
+                            " under Data/ that no item uses: " + named});
 }
 
 } // namespace disc::check
