@@ -10,6 +10,7 @@ packages=(
     xvfb xauth xdotool x11-utils imagemagick openbox wmctrl
     patchelf bubblewrap xorriso genisoimage file
     clang libclang-rt-14-dev
+    jq
 )
 
 missing=()

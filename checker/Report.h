@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Finding.h"
+
+#include <ostream>
+#include <string>
+
+namespace disc::check {
+
+struct Counts {
+    int errors = 0;
+    int warnings = 0;
+    int notes = 0;
+};
+Counts CountFindings(const Findings& findings);
+
+// The readable report: findings grouped by severity (errors, warnings, notes), each with its
+// file and line or path, then the count of each kind and the totals.
+void WriteTextReport(std::ostream& out, const std::string& disc, const Findings& findings);
+
+// The machine report: one JSON object with the disc, one object per finding (severity, kind,
+// file, line, message, related) and the counts.
+void WriteJsonReport(std::ostream& out, const std::string& disc, const Findings& findings);
+
+// `text` as a JSON string, quotes included; bytes that are not UTF-8 become U+FFFD.
+std::string JsonString(std::string_view text);
+
+} // namespace disc::check

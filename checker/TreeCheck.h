@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Finding.h"
+#include "ItemCheck.h"
+
+#include <filesystem>
+#include <string_view>
+
+namespace disc::check {
+
+// The longest name Joliet records, in UTF-16 units.
+constexpr int kJolietNameLength = 64;
+
+// Checks every name in the disc folder against what a disc image holds as written: length,
+// characters Windows forbids, names in one folder that differ only in letter case.
+void CheckNames(const std::filesystem::path& root, Findings& findings);
+
+// Reports the folders under Data/ that no item reaches (nor the picture and video folders the
+// menus open): one note with their count and the first few.
+void CheckUnusedFolders(const std::filesystem::path& root, const ContentUse& use,
+                        Findings& findings);
+
+// What is wrong with one name for a disc image, or "" when nothing is.
+std::string ForbiddenCharacters(std::string_view utf8Name);
+
+} // namespace disc::check
