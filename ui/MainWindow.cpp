@@ -93,22 +93,26 @@ ListKey ToListKey(int qtKey) {
     return ListKey::Other;
 }
 
-// Accessible names for controls that have no caption of their own.
+// Accessible names for controls that have no caption of their own, in the window's language.
+struct AccessibleName {
+    Kind kind;
+    Role role; // Role::None: any control of the kind
+    const char16_t* name;
+};
+
+constexpr AccessibleName kAccessibleNames[] = {
+    {Kind::ClickArea, Role::Image4, u"Свернуть"},
+    {Kind::ClickArea, Role::Image5, u"Закрыть"},
+    {Kind::ClickArea, Role::ImageLink, u"Сайт издателя"},
+    {Kind::PreviewBox, Role::None, u"Изображение"},
+    {Kind::ListControl, Role::None, u"Список"},
+};
+
 QString AccessibleNameFor(const ControlSpec& spec) {
-    switch (spec.role) {
-    case Role::Image4:
-        return QStringLiteral("Minimise");
-    case Role::Image5:
-        return QStringLiteral("Close");
-    case Role::ImageLink:
-        return QStringLiteral("Publisher's web site");
-    default:
-        break;
+    for (const AccessibleName& n : kAccessibleNames) {
+        if (n.kind == spec.kind && (n.role == Role::None || n.role == spec.role))
+            return QString::fromUtf16(n.name);
     }
-    if (spec.kind == Kind::PreviewBox)
-        return QStringLiteral("Preview picture");
-    if (spec.kind == Kind::ListControl)
-        return QStringLiteral("List");
     return {};
 }
 

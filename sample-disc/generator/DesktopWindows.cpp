@@ -139,7 +139,7 @@ void MusicContent(QPainter& p, const QRectF& c, Rng& rng, int variant, qreal fon
     }
 }
 
-void PictureContent(QPainter& p, const QRectF& c, Rng& rng, int variant) {
+void PictureContent(QPainter& p, const QRectF& c, Rng& rng, int variant, qreal) {
     if (variant == 4) {
         p.fillRect(c, QColor(0x60, 0x60, 0x66));
         for (int i = 0; i < 5; ++i) {
@@ -177,7 +177,7 @@ void PictureContent(QPainter& p, const QRectF& c, Rng& rng, int variant) {
     Landscape(p, screen, rng);
 }
 
-void VideoContent(QPainter& p, const QRectF& c, Rng& rng, qreal font) {
+void VideoContent(QPainter& p, const QRectF& c, Rng& rng, int, qreal font) {
     const QRectF frame(c.left(), c.top(), c.width(), c.height() * 0.66);
     Landscape(p, frame, rng);
     p.setPen(Qt::NoPen);
@@ -268,7 +268,7 @@ void SyncContent(QPainter& p, const QRectF& c, Rng&, int variant, qreal font) {
                 0.64);
 }
 
-void DriverContent(QPainter& p, const QRectF& c, int variant, qreal font) {
+void DriverContent(QPainter& p, const QRectF& c, Rng&, int variant, qreal font) {
     const QRectF banner(c.left(), c.top(), c.width() * 0.3, c.height());
     FillVertical(p, banner, QColor(0x1e, 0x3c, 0x8c), QColor(0x4f, 0x8f, 0xe0));
     p.setPen(Qt::NoPen);
@@ -318,6 +318,18 @@ void DriverContent(QPainter& p, const QRectF& c, int variant, qreal font) {
     Button(p, QRectF(body.right() - bw * 2.1, by, bw, bh), QStringLiteral("Далее >"), font);
     Button(p, QRectF(body.right() - bw, by, bw, bh), QStringLiteral("Отмена"), font);
 }
+
+// What each program's window shows below its toolbar.
+using ContentPainter = void (*)(QPainter&, const QRectF&, Rng&, int variant, qreal font);
+struct WindowContent {
+    Art art;
+    ContentPainter paint;
+};
+constexpr WindowContent kContents[] = {{Art::WinMusic, MusicContent},
+                                       {Art::WinPicture, PictureContent},
+                                       {Art::WinVideo, VideoContent},
+                                       {Art::WinSync, SyncContent},
+                                       {Art::WinDriver, DriverContent}};
 
 } // namespace
 
@@ -392,29 +404,15 @@ void PaintDesktopWindow(QPainter& p, const QRectF& image, Art art, int variant,
     Sunken(p, status.adjusted(0, 2, 0, 0), kFace);
     p.setPen(kText);
     p.drawText(status.adjusted(font * 0.5, 2, 0, 0), Qt::AlignVCenter, QStringLiteral("Готово"));
-    const QRectF content(inner.left() + 4, tools.bottom() + 4, inner.width() - 8,
-                         status.top() - tools.bottom() - 8);
+    const QRectF area(inner.left() + 4, tools.bottom() + 4, inner.width() - 8,
+                      status.top() - tools.bottom() - 8);
 
-    switch (art) {
-    case Art::WinMusic:
-        MusicContent(p, content, rng, variant, font);
-        break;
-    case Art::WinPicture:
-        PictureContent(p, content, rng, variant);
-        break;
-    case Art::WinVideo:
-        VideoContent(p, content, rng, font);
-        break;
-    case Art::WinSync:
-        SyncContent(p, content, rng, variant, font);
-        break;
-    case Art::WinDriver:
-        DriverContent(p, content, variant, font);
-        break;
-    default:
-        Sunken(p, content, Qt::white);
-        break;
-    }
+    const auto content = std::find_if(std::begin(kContents), std::end(kContents),
+                                      [art](const WindowContent& c) { return c.art == art; });
+    if (content != std::end(kContents))
+        content->paint(p, area, rng, variant, font);
+    else
+        Sunken(p, area, Qt::white);
     p.restore();
 }
 

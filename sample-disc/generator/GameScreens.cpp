@@ -289,8 +289,7 @@ void Space(QPainter& p, const QRectF& r, Rng& rng, int variant) {
     if (variant == 1) {
         // A floor grid running to the horizon, with saucers above it.
         const qreal horizon = r.top() + r.height() * 0.55;
-        p.fillRect(QRectF(r.left(), horizon, r.width(), r.bottom() - horizon),
-                   QColor(0x12, 0x00, 0x25));
+        p.fillRect(Below(r, horizon), QColor(0x12, 0x00, 0x25));
         p.setPen(QPen(QColor(0xff, 0x40, 0xff, 180), std::max<qreal>(0.8, r.width() / 200)));
         for (int k = 1; k <= 8; ++k) {
             const qreal y = horizon + (r.bottom() - horizon) * std::pow(k / 8.0, 2);
@@ -394,10 +393,8 @@ void Air(QPainter& p, const QRectF& r, Rng& rng, int) {
 
 void Island(QPainter& p, const QRectF& r, Rng& rng, int) {
     const qreal horizon = r.top() + r.height() * 0.35;
-    FillVertical(p, QRectF(r.left(), r.top(), r.width(), horizon - r.top()),
-                 QColor(0x4f, 0xc3, 0xf7), QColor(0xe1, 0xf5, 0xfe));
-    FillVertical(p, QRectF(r.left(), horizon, r.width(), r.bottom() - horizon),
-                 QColor(0x02, 0x88, 0xd1), QColor(0x01, 0x3a, 0x7a));
+    FillVertical(p, Above(r, horizon), QColor(0x4f, 0xc3, 0xf7), QColor(0xe1, 0xf5, 0xfe));
+    FillVertical(p, Below(r, horizon), QColor(0x02, 0x88, 0xd1), QColor(0x01, 0x3a, 0x7a));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xff, 0xee, 0x58));
     p.drawEllipse(QPointF(r.left() + r.width() * 0.82, r.top() + r.height() * 0.12),
@@ -464,8 +461,7 @@ void Platform(QPainter& p, const QRectF& r, Rng& rng, int variant) {
                     QRectF(r.left() + x * tile, r.top() + y * tile, tile, tile).intersected(r),
                     (x + y) % 2 ? QColor(0xe3, 0xf2, 0xfd) : QColor(0xbb, 0xde, 0xfb));
         }
-        p.fillRect(QRectF(r.left(), groundTop, r.width(), r.bottom() - groundTop),
-                   QColor(0x8d, 0x6e, 0x63));
+        p.fillRect(Below(r, groundTop), QColor(0x8d, 0x6e, 0x63));
         for (const auto& [x, y, w] :
              std::array<std::array<qreal, 3>, 2>{{{0.05, 0.45, 0.4}, {0.55, 0.3, 0.4}}})
             PaintBevel(p,
@@ -567,16 +563,14 @@ void Platform(QPainter& p, const QRectF& r, Rng& rng, int variant) {
 
 void Fishing(QPainter& p, const QRectF& r, Rng& rng, int) {
     const qreal surface = r.top() + r.height() * 0.32;
-    FillVertical(p, QRectF(r.left(), r.top(), r.width(), surface - r.top()),
-                 QColor(0xff, 0xcc, 0x80), QColor(0xff, 0xf3, 0xe0));
+    FillVertical(p, Above(r, surface), QColor(0xff, 0xcc, 0x80), QColor(0xff, 0xf3, 0xe0));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xff, 0x8f, 0x00));
     p.drawEllipse(QPointF(r.left() + r.width() * 0.2, surface - r.height() * 0.12),
                   r.width() * 0.07, r.width() * 0.07);
     p.fillRect(QRectF(r.left(), surface - r.height() * 0.04, r.width(), r.height() * 0.04),
                QColor(0x33, 0x69, 0x1e));
-    FillVertical(p, QRectF(r.left(), surface, r.width(), r.bottom() - surface),
-                 QColor(0x4f, 0xa3, 0xd1), QColor(0x0b, 0x3d, 0x5c));
+    FillVertical(p, Below(r, surface), QColor(0x4f, 0xa3, 0xd1), QColor(0x0b, 0x3d, 0x5c));
     const QPointF boat(r.left() + r.width() * 0.62, surface);
     const qreal s = r.width() * 0.3;
     p.setBrush(QColor(0x6d, 0x4c, 0x41));
@@ -707,7 +701,7 @@ void Forest(QPainter& p, const QRectF& r, Rng& rng, int) {
             const qreal w = h * 0.35;
             p.drawPolygon(QPolygonF{{x, base - h}, {x + w, base}, {x - w, base}});
         }
-        p.fillRect(QRectF(r.left(), base, r.width(), r.bottom() - base), layers[layer]);
+        p.fillRect(Below(r, base), layers[layer]);
         p.setBrush(QColor(255, 255, 255, 70));
         p.drawEllipse(QPointF(r.center().x(), base), r.width() * 0.7, r.height() * 0.06);
     }
@@ -772,7 +766,7 @@ void Castle(QPainter& p, const QRectF& r, Rng& rng, int) {
     for (const auto& [x, y] : std::array<std::pair<qreal, qreal>, 5>{
              {{4, 6}, {15.5, 6.5}, {9.7, 8.5}, {7, 3}, {12.5, 3}}})
         p.drawRect(QRectF(r.left() + u * x, base - u * y, u * 0.5, u * 0.9));
-    p.fillRect(QRectF(r.left(), base, r.width(), r.bottom() - base), stone);
+    p.fillRect(Below(r, base), stone);
     p.setBrush(QColor(0xe5, 0x39, 0x35));
     for (int i = 0; i < 3; ++i) {
         const QPointF h(r.left() + u * (1.2 + 1.6 * i), r.top() + u * 1.3);
@@ -839,14 +833,12 @@ void Tanks(QPainter& p, const QRectF& r, Rng& rng, int) {
 
 void Farm(QPainter& p, const QRectF& r, Rng& rng, int) {
     const qreal horizon = r.top() + r.height() * 0.42;
-    FillVertical(p, QRectF(r.left(), r.top(), r.width(), horizon - r.top()),
-                 QColor(0x81, 0xd4, 0xfa), QColor(0xe1, 0xf5, 0xfe));
+    FillVertical(p, Above(r, horizon), QColor(0x81, 0xd4, 0xfa), QColor(0xe1, 0xf5, 0xfe));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xff, 0xd5, 0x4f));
     p.drawEllipse(QPointF(r.left() + r.width() * 0.15, r.top() + r.height() * 0.12),
                   r.width() * 0.08, r.width() * 0.08);
-    p.fillRect(QRectF(r.left(), horizon, r.width(), r.bottom() - horizon),
-               QColor(0x7c, 0xb3, 0x42));
+    p.fillRect(Below(r, horizon), QColor(0x7c, 0xb3, 0x42));
     const qreal rowH = (r.bottom() - horizon) / 8;
     for (int k = 0; k < 4; ++k) {
         const QRectF row(r.left(), horizon + rowH * (3 + k * 1.3), r.width(), rowH * 0.7);

@@ -34,24 +34,24 @@ std::pair<QString, QString> SplitOnDash(const QString& name) {
     return {name.left(at), name.mid(at + dash.size())};
 }
 
+// What kind of item a picture's caption names, by section code.
+struct KindName {
+    const char* codes;
+    const char* name; // UTF-8
+};
+constexpr KindName kKindNames[] = {{"1", "Java-игра"},
+                                   {"2", "Java-приложение"},
+                                   {"4", "Классика · MIDI"},
+                                   {"5", "Народная мелодия · MIDI"},
+                                   {"C", "Руководство пользователя"},
+                                   {"EK", "Программа для смартфона"}};
+
 QString KindOf(const DiscItem& item) {
-    switch (item.code) {
-    case '1':
-        return QStringLiteral("Java-игра");
-    case '2':
-        return QStringLiteral("Java-приложение");
-    case '4':
-        return QStringLiteral("Классика · MIDI");
-    case '5':
-        return QStringLiteral("Народная мелодия · MIDI");
-    case 'C':
-        return QStringLiteral("Руководство пользователя");
-    case 'E':
-    case 'K':
-        return QStringLiteral("Программа для смартфона");
-    default:
-        return QStringLiteral("Статья");
+    for (const KindName& k : kKindNames) {
+        if (std::string_view(k.codes).find(item.code) != std::string_view::npos)
+            return QString::fromUtf8(k.name);
     }
+    return QStringLiteral("Статья");
 }
 
 HandsetStyle StyleFor(uint32_t seed) {

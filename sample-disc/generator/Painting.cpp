@@ -80,6 +80,14 @@ void FillVertical(QPainter& p, const QRectF& r, const QColor& top, const QColor&
     p.fillRect(r, g);
 }
 
+QRectF Above(const QRectF& r, qreal y) {
+    return QRectF(r.left(), r.top(), r.width(), y - r.top());
+}
+
+QRectF Below(const QRectF& r, qreal y) {
+    return QRectF(r.left(), y, r.width(), r.bottom() - y);
+}
+
 QRectF CentredSquare(const QRectF& r, qreal margin) {
     const qreal side = std::max<qreal>(0, std::min(r.width(), r.height()) - 2 * margin);
     return QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);

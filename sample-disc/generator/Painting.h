@@ -42,6 +42,10 @@ QFont PixelFont(qreal pixels, bool bold = false, bool serif = false);
 
 void FillVertical(QPainter& p, const QRectF& r, const QColor& top, const QColor& bottom);
 
+// The part of `r` above, or from, the line at `y` (a horizon, a water surface).
+QRectF Above(const QRectF& r, qreal y);
+QRectF Below(const QRectF& r, qreal y);
+
 // The largest square inside `r`, centred, less `margin` on each side.
 QRectF CentredSquare(const QRectF& r, qreal margin = 0);
 

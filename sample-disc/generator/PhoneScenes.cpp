@@ -109,89 +109,36 @@ void PaintHomeScreen(QPainter& p, const QRectF& r, uint32_t seed) {
                Qt::AlignVCenter | Qt::AlignRight, QStringLiteral("Имена"));
 }
 
+// Which scene each game or program shows.
+struct SceneEntry {
+    Art art;
+    scenes::Scene scene;
+};
+
+// clang-format off
+constexpr SceneEntry kScenes[] = {
+    {Art::Chess, scenes::Chess},                 {Art::Snake, scenes::Snake},                 {Art::Blocks, scenes::Blocks},
+    {Art::Bricks, scenes::Bricks},               {Art::Racing, scenes::Racing},               {Art::Space, scenes::Space},
+    {Art::Air, scenes::Air},                     {Art::SeaBattle, scenes::SeaBattle},         {Art::Island, scenes::Island},
+    {Art::Platform, scenes::Platform},           {Art::Cards, scenes::Cards},                 {Art::Football, scenes::Football},
+    {Art::Hockey, scenes::Hockey},               {Art::Tennis, scenes::Tennis},               {Art::Golf, scenes::Golf},
+    {Art::Fishing, scenes::Fishing},             {Art::Maze, scenes::Maze},                   {Art::Fifteen, scenes::Fifteen},
+    {Art::Sudoku, scenes::Sudoku},               {Art::Mines, scenes::Mines},                 {Art::Bubbles, scenes::Bubbles},
+    {Art::City, scenes::City},                   {Art::Billiards, scenes::Billiards},         {Art::Darts, scenes::Darts},
+    {Art::TicTacToe, scenes::TicTacToe},         {Art::Cube, scenes::Cube},                   {Art::Letters, scenes::Letters},
+    {Art::Forest, scenes::Forest},               {Art::Castle, scenes::Castle},               {Art::Tanks, scenes::Tanks},
+    {Art::Mahjong, scenes::Mahjong},             {Art::Farm, scenes::Farm},                   {Art::AppList, scenes::AppList},
+    {Art::AppCalculator, scenes::AppCalculator}, {Art::AppMap, scenes::AppMap},               {Art::AppReader, scenes::AppReader},
+    {Art::AppClock, scenes::AppClock},           {Art::AppChat, scenes::AppChat},             {Art::AppFiles, scenes::AppFiles},
+};
+// clang-format on
+
 scenes::Scene SceneFor(Art art) {
-    switch (art) {
-    case Art::Chess:
-        return scenes::Chess;
-    case Art::Snake:
-        return scenes::Snake;
-    case Art::Blocks:
-        return scenes::Blocks;
-    case Art::Bricks:
-        return scenes::Bricks;
-    case Art::Racing:
-        return scenes::Racing;
-    case Art::Space:
-        return scenes::Space;
-    case Art::Air:
-        return scenes::Air;
-    case Art::SeaBattle:
-        return scenes::SeaBattle;
-    case Art::Island:
-        return scenes::Island;
-    case Art::Platform:
-        return scenes::Platform;
-    case Art::Cards:
-        return scenes::Cards;
-    case Art::Football:
-        return scenes::Football;
-    case Art::Hockey:
-        return scenes::Hockey;
-    case Art::Tennis:
-        return scenes::Tennis;
-    case Art::Golf:
-        return scenes::Golf;
-    case Art::Fishing:
-        return scenes::Fishing;
-    case Art::Maze:
-        return scenes::Maze;
-    case Art::Fifteen:
-        return scenes::Fifteen;
-    case Art::Sudoku:
-        return scenes::Sudoku;
-    case Art::Mines:
-        return scenes::Mines;
-    case Art::Bubbles:
-        return scenes::Bubbles;
-    case Art::City:
-        return scenes::City;
-    case Art::Billiards:
-        return scenes::Billiards;
-    case Art::Darts:
-        return scenes::Darts;
-    case Art::TicTacToe:
-        return scenes::TicTacToe;
-    case Art::Cube:
-        return scenes::Cube;
-    case Art::Letters:
-        return scenes::Letters;
-    case Art::Forest:
-        return scenes::Forest;
-    case Art::Castle:
-        return scenes::Castle;
-    case Art::Tanks:
-        return scenes::Tanks;
-    case Art::Mahjong:
-        return scenes::Mahjong;
-    case Art::Farm:
-        return scenes::Farm;
-    case Art::AppList:
-        return scenes::AppList;
-    case Art::AppCalculator:
-        return scenes::AppCalculator;
-    case Art::AppMap:
-        return scenes::AppMap;
-    case Art::AppReader:
-        return scenes::AppReader;
-    case Art::AppClock:
-        return scenes::AppClock;
-    case Art::AppChat:
-        return scenes::AppChat;
-    case Art::AppFiles:
-        return scenes::AppFiles;
-    default:
-        return nullptr;
+    for (const SceneEntry& e : kScenes) {
+        if (e.art == art)
+            return e.scene;
     }
+    return nullptr;
 }
 
 } // namespace

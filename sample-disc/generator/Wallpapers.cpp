@@ -9,6 +9,7 @@
 #include <QRadialGradient>
 
 #include <cmath>
+#include <iterator>
 
 namespace disc::sample {
 
@@ -20,17 +21,16 @@ void Sunset(QPainter& p, const QRectF& r, Rng& rng) {
     sky.setColorAt(0, QColor(0x28, 0x1a, 0x5e));
     sky.setColorAt(0.55, QColor(0xe9, 0x4e, 0x77));
     sky.setColorAt(1, QColor(0xff, 0xc1, 0x5e));
-    p.fillRect(QRectF(r.left(), r.top(), r.width(), horizon - r.top()), sky);
+    p.fillRect(Above(r, horizon), sky);
     const QPointF sun(r.center().x(), horizon);
     QRadialGradient glow(sun, r.width() * 0.6);
     glow.setColorAt(0, QColor(255, 230, 150, 200));
     glow.setColorAt(1, QColor(255, 230, 150, 0));
-    p.fillRect(QRectF(r.left(), r.top(), r.width(), horizon - r.top()), glow);
+    p.fillRect(Above(r, horizon), glow);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xff, 0xe0, 0x82));
     p.drawEllipse(sun, r.width() * 0.18, r.width() * 0.18);
-    FillVertical(p, QRectF(r.left(), horizon, r.width(), r.bottom() - horizon),
-                 QColor(0x8e, 0x3b, 0x6e), QColor(0x1a, 0x10, 0x3a));
+    FillVertical(p, Below(r, horizon), QColor(0x8e, 0x3b, 0x6e), QColor(0x1a, 0x10, 0x3a));
     for (int k = 0; k < 18; ++k) {
         const qreal y = horizon + (r.bottom() - horizon) * std::pow((k + 1) / 19.0, 1.5);
         const qreal half = r.width() * (0.06 + 0.02 * k) * (0.6 + rng.Unit() * 0.6);
@@ -120,8 +120,7 @@ void NightCity(QPainter& p, const QRectF& r, Rng& rng) {
 
 void Meadow(QPainter& p, const QRectF& r, Rng& rng) {
     const qreal horizon = r.top() + r.height() * 0.45;
-    FillVertical(p, QRectF(r.left(), r.top(), r.width(), horizon - r.top()),
-                 QColor(0x29, 0x79, 0xff), QColor(0xb3, 0xe5, 0xfc));
+    FillVertical(p, Above(r, horizon), QColor(0x29, 0x79, 0xff), QColor(0xb3, 0xe5, 0xfc));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 230));
     for (int i = 0; i < 3; ++i) {
@@ -131,8 +130,7 @@ void Meadow(QPainter& p, const QRectF& r, Rng& rng) {
         p.drawEllipse(c + QPointF(r.width() * 0.07, -r.width() * 0.04), r.width() * 0.09,
                       r.width() * 0.06);
     }
-    FillVertical(p, QRectF(r.left(), horizon, r.width(), r.bottom() - horizon),
-                 QColor(0x9c, 0xcc, 0x65), QColor(0x33, 0x69, 0x1e));
+    FillVertical(p, Below(r, horizon), QColor(0x9c, 0xcc, 0x65), QColor(0x33, 0x69, 0x1e));
     const std::array<QColor, 4> petals{QColor(0xff, 0xeb, 0x3b), Qt::white,
                                        QColor(0xf4, 0x8f, 0xb1), QColor(0xff, 0x70, 0x43)};
     for (int i = 0; i < 70; ++i) {
@@ -181,23 +179,11 @@ QImage WallpaperPicture(int kind, QSize size) {
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r(0, 0, size.width(), size.height());
     Rng rng(Fnv1a("wallpaper") + static_cast<uint32_t>(kind));
-    switch (kind) {
-    case 0:
-        Sunset(p, r, rng);
-        break;
-    case 1:
-        Mountains(p, r, rng);
-        break;
-    case 2:
-        NightCity(p, r, rng);
-        break;
-    case 3:
-        Meadow(p, r, rng);
-        break;
-    default:
-        Waves(p, r, rng);
-        break;
-    }
+    // By kind; any other number draws the last.
+    using Painter = void (*)(QPainter&, const QRectF&, Rng&);
+    constexpr Painter kPainters[] = {Sunset, Mountains, NightCity, Meadow, Waves};
+    constexpr int kLast = static_cast<int>(std::size(kPainters)) - 1;
+    kPainters[kind >= 0 && kind < kLast ? kind : kLast](p, r, rng);
     p.end();
     return image;
 }

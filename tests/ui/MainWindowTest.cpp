@@ -217,10 +217,11 @@ TEST_F(MainWindowTest, ControlsHaveAccessibleRolesAndNames) {
         {w.control(MenuControl(1)), QAccessible::MenuItem, Text("Java")},
         {w.control(SubItemControl(2)), QAccessible::PageTab, Text("Приложения")},
         {w.control(SlotControl(1)), QAccessible::ListItem, Text("Игра 01")},
-        {w.roleWidget(layout::Role::Image5), QAccessible::Button, Text("Close")},
-        {w.roleWidget(layout::Role::Image4), QAccessible::Button, Text("Minimise")},
-        {w.roleWidget(layout::Role::ImageLink), QAccessible::Button, Text("Publisher's web site")},
-        {w.imageShot(), QAccessible::Graphic, Text("Preview picture")},
+        {w.roleWidget(layout::Role::Image5), QAccessible::Button, Text("Закрыть")},
+        {w.roleWidget(layout::Role::Image4), QAccessible::Button, Text("Свернуть")},
+        {w.roleWidget(layout::Role::ImageLink), QAccessible::Button, Text("Сайт издателя")},
+        {w.imageShot(), QAccessible::Graphic, Text("Изображение")},
+        {w.listControl(), QAccessible::List, Text("Список")},
     };
     for (const auto& c : cases) {
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c.widget);
