@@ -32,7 +32,7 @@ QRect WorkArea() {
 } // namespace
 
 ScreenshotWindow::ScreenshotWindow(std::filesystem::path file, QWidget* parent)
-    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       file_(std::move(file)), image1_(new LazyPictureBox(this)) {
     setWindowTitle(QStringLiteral("Screenshot"));

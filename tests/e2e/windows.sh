@@ -143,13 +143,14 @@ first=$(sed -n 1p "$log")
 second=$(sed -n 2p "$log")
 [ "$first" != "$second" ] || fail "Down did not reach the list after the header click"
 
-# 2. The Screenshot window belongs to the main window and both carry the program's icon.
+# 2. The Screenshot window belongs to the main window and both carry the program's icon
+#    (up to 128 px: a 256 px icon does not fit in one X request without big requests).
 open_screenshot
 xprop -id "$shot" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$main")" ||
     fail "the Screenshot window is not transient for the main window"
 for id in "$main" "$shot"; do
     icons=$(xprop -id "$id" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u)
-    for size in 16 32 48 256; do
+    for size in 16 32 48 128; do
         grep -q "Icon ($size x $size)" <<<"$icons" || fail "window $id has no ${size}px icon"
     done
 done
