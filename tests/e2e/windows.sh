@@ -142,6 +142,20 @@ wait_until "Down, Enter after the header click opened nothing" opened_lines 2
 first=$(sed -n 1p "$log")
 second=$(sed -n 2p "$log")
 [ "$first" != "$second" ] || fail "Down did not reach the list after the header click"
+# A real drag still moves the window, and the keys reach the list afterwards.
+xdotool mousemove $((px + 300)) $((wy + 60)) mousedown 1
+for step in 1 2 3 4 5; do xdotool mousemove $((px + 300 + 8 * step)) $((wy + 60 + 6 * step)); done
+xdotool mouseup 1
+moved() {
+    [ "$(xdotool getwindowgeometry "$main" | awk '/Position/ {print $2}')" != "$wx,$wy" ]
+}
+wait_until "a drag on the header strip did not move the window" moved
+sleep 0.3
+xdotool key Down Return
+wait_until "Down, Enter after the drag opened nothing" opened_lines 3
+[ "$(sed -n 3p "$log")" != "$second" ] || fail "Down did not reach the list after the drag"
+xdotool windowmove "$main" "$wx" "$wy"
+wait_until "the window did not go back" eval '! moved'
 
 # 2. The Screenshot window belongs to the main window and both carry the program's icon
 #    (up to 128 px: a 256 px icon does not fit in one X request without big requests).
@@ -167,6 +181,12 @@ wait_until "the main window was not minimised" eval '! viewable "$main"'
 wmctrl -i -a "$main"
 wait_until "the main window did not come back" viewable "$main"
 wait_until "the Screenshot window did not come back" viewable "$shot"
+# The same when the Screenshot window itself is minimised.
+xdotool windowminimize "$shot"
+wait_until "the Screenshot window was not minimised" eval '! viewable "$shot"'
+wmctrl -i -a "$main"
+wait_until "the main window did not come back" viewable "$main"
+wait_until "the Screenshot window did not come back with it" viewable "$shot"
 xdotool windowactivate --sync "$shot" key Escape
 wait_until "the Screenshot window did not close after the restore" no_screenshot_window
 
