@@ -482,7 +482,7 @@ void MainWindow::mouseMoveEvent(QMouseEvent* event) {
     if (drag_ == Drag::Pressed) {
         if (windowHandle() && windowHandle()->startSystemMove()) {
             drag_ = Drag::None; // the window manager has the pointer until the release
-            FocusList();
+            KeepListFocus();
             return;
         }
         drag_ = Drag::Following; // no window manager to move us: follow the pointer ourselves
@@ -494,8 +494,13 @@ void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return;
     drag_ = Drag::None;
-    if (startupDone_)
-        FocusList();
+    KeepListFocus();
+}
+
+// The header strip never keeps the keys: they go on reaching the list (once it takes them).
+void MainWindow::KeepListFocus() {
+    if (list_->isEnabled())
+        list_->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::changeEvent(QEvent* event) {

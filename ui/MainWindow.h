@@ -91,6 +91,7 @@ class MainWindow : public QWidget, public BrowserView {
     void SetSubItemColours(Rgb colour);
     void OnListKey(int key, Qt::KeyboardModifiers modifiers);
     bool InHeaderStrip(QPoint windowPos) const;
+    void KeepListFocus();
 
     Browser browser_;
     QWidget* client_ = nullptr;
