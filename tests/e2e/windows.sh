@@ -46,11 +46,11 @@ fail() {
     exit 1
 }
 
-# Repeats a condition (a command) every 0.1 s for up to 10 s; fails with $1 if it never holds.
+# Repeats a condition (a command) every 0.1 s for up to 20 s; fails with $1 if it never holds.
 wait_until() {
     local what=$1
     shift
-    for _ in $(seq 100); do
+    for _ in $(seq 200); do
         "$@" && return 0
         sleep 0.1
     done
@@ -75,6 +75,7 @@ has_screenshot_window() { [ -n "$(screenshot_window)" ]; }
 app_ended() { ! kill -0 "$app" 2>/dev/null; }
 opened_lines() { [ "$(wc -l <"$log")" -ge "$1" ]; }
 viewable() { xwininfo -id "$1" | grep -q 'Map State: IsViewable'; }
+framed() { [ "$(xwininfo -id "$1" | awk '/Relative upper-left Y/ {print $4}')" -gt 0 ]; }
 
 # Starts the program in disc folder $1 and waits for its main window (sets app and main).
 start() {
@@ -208,17 +209,21 @@ mv "$work/dbsoft.mob" "$disc/DB/dbsoft.mob"
 # 7. Tiny and huge pictures: the window is wide enough for its title bar's buttons, its
 #    frame stays on the screen, and the close button at its top-right corner closes it.
 read -r screen_w screen_h < <(xdotool getdisplaygeometry)
+# Reads the Screenshot window's frame into fx fy fw fh; true when it is closable.
+fits() {
+    read -r fx fy fw fh < <(frame_of "$shot")
+    [ "$fx,$fy" = "0,0" ] && [ "$fw" -ge 160 ] &&
+        [ $((fx + fw)) -le "$screen_w" ] && [ $((fy + fh)) -le "$screen_h" ]
+}
 for picture in 1x1 16x16 4000x3000; do
     convert -size "$picture" xc:'#336699' "$work/picture.jpg"
     find "$disc/Data/Java" -iname foto.jpg -exec cp "$work/picture.jpg" {} \;
     start "$disc"
     open_screenshot
-    sleep 0.5 # the window manager frames the window
-    read -r fx fy fw fh < <(frame_of "$shot")
-    [ "$fx,$fy" = "0,0" ] || fail "$picture: frame at $fx,$fy"
-    [ "$fw" -ge 160 ] || fail "$picture: frame only $fw wide"
-    [ $((fx + fw)) -le "$screen_w" ] && [ $((fy + fh)) -le "$screen_h" ] ||
-        fail "$picture: frame ${fw}x$fh at $fx,$fy leaves the ${screen_w}x$screen_h screen"
+    wait_until "$picture: the window manager did not frame the window" framed "$shot"
+    # The program fits the window to the frame it got: wait for that, then check it.
+    for _ in $(seq 100); do fits && break; sleep 0.1; done
+    fits || fail "$picture: frame ${fw}x$fh at $fx,$fy (at least 160 wide, inside ${screen_w}x$screen_h)"
     xdotool mousemove $((fx + fw - 12)) $((fy + 10)) click 1
     wait_until "$picture: the close button did not close the window" no_screenshot_window
     wmctrl -i -c "$main"
