@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QRect>
@@ -47,6 +48,12 @@ QImage BackgroundImage(qreal dpr = 1);
 QPixmap MenuPlate(qreal dpr = 1);
 // The plate's left end with the lamp lit, drawn over the plate of the item under the mouse.
 QPixmap HoverMarker(qreal dpr = 1);
+
+// The program's icon for its windows and task-bar entry: the publisher's logo, painted at each
+// size desktops ask for (kProgramIconSizes).
+inline constexpr int kProgramIconSizes[] = {16, 20, 24, 32, 48, 64, 128, 256};
+QIcon ProgramIcon();
+QImage ProgramIconImage(int size);
 
 // The physical pixels of `picture` under the logical rectangle `logical`: rounded at
 // fractional ratios and kept inside the picture.

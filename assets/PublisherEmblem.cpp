@@ -18,7 +18,9 @@ namespace {
 constexpr QRectF kNameRect(kPublisherNameRect);
 constexpr qreal kLogoDiameter = 15;
 
-void paintLogo(QPainter& painter, const QRectF& disc) {
+} // namespace
+
+void paintPublisherLogo(QPainter& painter, const QRectF& disc) {
     QRadialGradient fill(disc.center() - QPointF(2, 2.5), disc.width() * 0.7);
     fill.setColorAt(0, QColor(0xFF, 0xE8, 0x80));
     fill.setColorAt(0.6, palette::kYellow);
@@ -35,8 +37,6 @@ void paintLogo(QPainter& painter, const QRectF& disc) {
     painter.drawRect(QRectF(phone.left() + 1, phone.top() + 1.4, phone.width() - 2, 3.2));
 }
 
-} // namespace
-
 void paintPublisherEmblem(QPainter& painter) {
     const QRectF badge = kNameRect.adjusted(-7, -5, 7, 5);
     QPainterPath shape;
@@ -50,7 +50,7 @@ void paintPublisherEmblem(QPainter& painter) {
 
     const QRectF logo(kNameRect.left(), kNameRect.center().y() - kLogoDiameter / 2, kLogoDiameter,
                       kLogoDiameter);
-    paintLogo(painter, logo);
+    paintPublisherLogo(painter, logo);
 
     const QFont font = artworkFont(13, true);
     const QFontMetricsF metrics(font);

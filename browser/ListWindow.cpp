@@ -57,11 +57,13 @@ int ListWindow::ClampTop(long long top) const {
 void ListWindow::KeyDown(ListKey key, bool ctrl, bool /*shift: no selection range here*/) {
     if (ctrl) {
         switch (key) {
+        // To the first or last row with the window at that end, also when the row is already
+        // there and only the window was scrolled away from it.
         case ListKey::Home:
-            MoveCurrentRow(0);
+            MoveCurrentRow(0, Follow::Always);
             return;
         case ListKey::End:
-            MoveCurrentRow(rowCount_ - 1);
+            MoveCurrentRow(rowCount_ - 1, Follow::Always);
             return;
         case ListKey::PageUp:
             MoveCurrentRow(topRow_);
@@ -172,11 +174,14 @@ void ListWindow::MoveWindow(long long top) {
     ReportWindow();
 }
 
-void ListWindow::MoveCurrentRow(long long row) {
+void ListWindow::MoveCurrentRow(long long row, Follow follow) {
     const int oldTop = topRow_;
     const int oldCurrent = currentRow_;
     currentRow_ = ClampRow(row);
-    // Also when the row stayed at a bound: a key or notch brings a scrolled-away row back.
+    // A step against a bound is no move at all: the window stays where it was scrolled to.
+    if (currentRow_ == oldCurrent && follow == Follow::WhenMoved) {
+        return;
+    }
     if (currentRow_ < topRow_) {
         topRow_ = currentRow_;
     } else if (currentRow_ > topRow_ + kLastSlotOffset) {

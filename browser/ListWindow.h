@@ -67,8 +67,10 @@ class ListWindow {
     int ClampTop(long long top) const;
     // Moves the window on its own; the current row stays.
     void MoveWindow(long long top);
+    // Whether the window is brought to a current row that did not move.
+    enum class Follow { WhenMoved, Always };
     // Moves the current row and brings the window to it.
-    void MoveCurrentRow(long long row);
+    void MoveCurrentRow(long long row, Follow follow = Follow::WhenMoved);
     void SnapThumb();
     void ReportWindow();
     void ReportCurrentRow();

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <new>
+#include <optional>
 
 namespace disc {
 
@@ -37,19 +38,32 @@ void SetFailureSinkForTesting(std::function<void(const std::string&)> sink) {
     Sink() = std::move(sink);
 }
 
-void RunGuarded(const std::function<void()>& handler) {
-    std::string message;
+namespace {
+
+// Runs the handler; the message of what it raised, if anything.
+std::optional<std::string> FailureOf(const std::function<void()>& handler) {
     try {
         handler();
-        return;
+        return std::nullopt;
     } catch (const Failure& e) {
-        message = e.what();
+        return e.what();
     } catch (const std::bad_alloc&) {
-        message = OutOfMemory().what();
+        return OutOfMemory().what();
     } catch (const std::exception& e) {
-        message = e.what();
+        return e.what();
     }
-    ReportFailure(message);
+}
+
+} // namespace
+
+void RunGuarded(const std::function<void()>& handler) {
+    if (auto message = FailureOf(handler))
+        ReportFailure(*message);
+}
+
+void RunGuardedReportingLater(const std::function<void()>& handler) {
+    if (auto message = FailureOf(handler))
+        ReportFailureLater(*message);
 }
 
 void ReportFailureLater(const std::string& message) {

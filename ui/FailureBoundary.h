@@ -17,6 +17,10 @@ void SetFailureSinkForTesting(std::function<void(const std::string&)> sink);
 // and is reported, then the event loop goes on.
 void RunGuarded(const std::function<void()>& handler);
 
+// The same boundary for work done before a window reaches the screen: the failure is
+// reported on the next loop pass, once the window is up.
+void RunGuardedReportingLater(const std::function<void()>& handler);
+
 // Reports a failure found where no box may open (while painting): on the next loop pass.
 void ReportFailureLater(const std::string& message);
 

@@ -4,6 +4,7 @@
 #include "AppTitle.h"
 #include "ArtPicture.h"
 #include "Artwork.h"
+#include "BlockedCloseFilter.h"
 #include "CaptionLabel.h"
 #include "FailureBoundary.h"
 #include "Fonts.h"
@@ -21,6 +22,7 @@
 #include <QWheelEvent>
 #include <QWindow>
 #include <optional>
+#include <string>
 
 namespace disc {
 
@@ -34,6 +36,8 @@ using layout::Parent;
 using layout::Role;
 
 constexpr int kBlinkIntervalMs = 500;
+// The Screenshot window with an error box over it is as deep as modal windows go.
+constexpr int kMaxNestedModalWindows = 8;
 
 QColor ToColour(Rgb rgb) {
     if (rgb == layout::kWindowText)
@@ -121,6 +125,23 @@ bool InFamily(Control c, Control first, Control last) {
            static_cast<int>(c) <= static_cast<int>(last);
 }
 
+// The captions the window is designed with, seen until start-up replaces them: a member of
+// a numbered family is captioned with its own name, the family's name and its number.
+std::string StoredCaption(const ControlSpec& spec) {
+    struct Family {
+        Control first, last;
+    };
+    constexpr Family kNumbered[] = {{Control::Menu1, Control::Menu7},
+                                    {Control::Ppunkt1, Control::Ppunkt4},
+                                    {Control::Label1, Control::Label25}};
+    for (const Family& family : kNumbered) {
+        if (InFamily(spec.id, family.first, family.last))
+            return spec.caption +
+                   std::to_string(static_cast<int>(spec.id) - static_cast<int>(family.first) + 1);
+    }
+    return spec.caption;
+}
+
 // What a screen reader calls the controls a user can act on.
 std::optional<QAccessible::Role> AccessibleRoleFor(const ControlSpec& spec) {
     auto inFamily = [&spec](Control first, Control last) { return InFamily(spec.id, first, last); };
@@ -148,11 +169,15 @@ MainWindow::MainWindow(const std::filesystem::path& discRoot, Opener& opener, QW
     setObjectName(QStringLiteral("Form1"));
     InstallAccessibility();
     setWindowTitle(QApplication::applicationName());
+    setWindowIcon(artwork::ProgramIcon());
     setFixedSize(layout::kWindowWidth, layout::kWindowHeight);
     move(layout::kWindowLeft, layout::kWindowTop);
     Build();
 
-    // Both blink timers run from the window's creation.
+    // Both blink timers run from the window's creation. Coarse timers may end a phase up to
+    // a twentieth early; each phase lasts its full interval.
+    timer1_.setTimerType(Qt::PreciseTimer);
+    timer2_.setTimerType(Qt::PreciseTimer);
     timer1_.setInterval(kBlinkIntervalMs);
     timer2_.setInterval(kBlinkIntervalMs);
     connect(&timer1_, &QTimer::timeout, this, [this] { Handle([this] { Timer1Timer(); }); });
@@ -160,6 +185,7 @@ MainWindow::MainWindow(const std::filesystem::path& discRoot, Opener& opener, QW
     timer1_.start();
     timer2_.start();
     qApp->installEventFilter(this);
+    closeFilter_ = std::make_unique<BlockedCloseFilter>(this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -249,7 +275,7 @@ QWidget* MainWindow::CreateControl(const ControlSpec& spec, QWidget* parent) {
             break;
         }
         label->setGeometry(spec.left, spec.top, spec.width, spec.height);
-        label->setCaptionBytes(spec.caption);
+        label->setCaptionBytes(StoredCaption(spec));
         w = label;
         break;
     }
@@ -369,14 +395,18 @@ void MainWindow::Handle(const std::function<void()>& handler) {
 
 bool MainWindow::event(QEvent* event) {
     const bool result = QWidget::event(event);
-    if (event->type() == QEvent::WindowActivate && !startupDone_)
+    // The show event comes before the window reaches the screen, so its first frame already
+    // has the catalogue's captions. A window shown minimised starts when first activated.
+    const bool firstShow = event->type() == QEvent::Show && !isMinimized();
+    if ((firstShow || event->type() == QEvent::WindowActivate) && !startupDone_)
         FormActivate();
     return result;
 }
 
 void MainWindow::FormActivate() {
     startupDone_ = true; // before the first step: the sequence runs once, even when it fails
-    Handle([this] {
+    // A failure is reported once the window is up: it stays open with its stored captions.
+    RunGuardedReportingLater([this] {
         browser_.RunStartupSequence();
         if (!timer1_.isActive())
             timer1_.start();
@@ -444,26 +474,61 @@ void MainWindow::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !InHeaderStrip(event->position().toPoint()))
         return;
     event->accept();
-    if (windowHandle() && windowHandle()->startSystemMove())
-        return;
-    dragging_ = true; // no window manager to move us: follow the pointer ourselves
+    // The move starts only when the pointer moves: a window manager handed a move for a
+    // press that is already released keeps the window glued to the pointer.
+    drag_ = Drag::Pressed;
     dragOffset_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
 }
 
 void MainWindow::mouseMoveEvent(QMouseEvent* event) {
-    if (dragging_ && (event->buttons() & Qt::LeftButton))
-        move(event->globalPosition().toPoint() - dragOffset_);
+    if (drag_ == Drag::None || !(event->buttons() & Qt::LeftButton))
+        return;
+    if (drag_ == Drag::Pressed) {
+        if (windowHandle() && windowHandle()->startSystemMove()) {
+            drag_ = Drag::None; // the window manager has the pointer until the release
+            KeepListFocus();
+            return;
+        }
+        drag_ = Drag::Following; // no window manager to move us: follow the pointer ourselves
+    }
+    move(event->globalPosition().toPoint() - dragOffset_);
 }
 
 void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        dragging_ = false;
+    if (event->button() != Qt::LeftButton)
+        return;
+    drag_ = Drag::None;
+    KeepListFocus();
+}
+
+// The header strip never keeps the keys: they go on reaching the list (once it takes them).
+void MainWindow::KeepListFocus() {
+    if (list_->isEnabled())
+        list_->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // Restoring the window brings back a Screenshot window minimised over it: without it the
+    // window would stay blocked with nothing on screen to close.
+    if (event->type() == QEvent::WindowStateChange && !isMinimized() && screenshot_ &&
+        screenshot_->isMinimized()) {
+        screenshot_->setWindowState(screenshot_->windowState() & ~Qt::WindowMinimized);
+        screenshot_->activateWindow();
+    }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // Never refused; an open Screenshot window closes first.
-    if (screenshot_)
-        screenshot_->reject();
+    // Never refused. The modal windows open over it close first, the innermost first, so
+    // each of their loops ends and the program with them.
+    for (int open = 0; open < kMaxNestedModalWindows; ++open) {
+        QPointer<QWidget> modal = QApplication::activeModalWidget();
+        if (!modal || modal == this)
+            break;
+        modal->close();
+        if (modal && modal->isVisible())
+            modal->hide(); // one that would not close still ends its loop
+    }
     event->accept();
 }
 
@@ -556,7 +621,7 @@ void MainWindow::FocusList() {
 }
 
 void MainWindow::ShowScreenshot(const std::string&, const std::filesystem::path& file) {
-    ScreenshotWindow window(file);
+    ScreenshotWindow window(file, this); // owned: transient for this window, no task-bar entry
     screenshot_ = &window;
     window.exec();
     screenshot_ = nullptr;

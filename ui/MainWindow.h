@@ -11,9 +11,11 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 namespace disc {
 
+class BlockedCloseFilter;
 class CaptionLabel;
 class ClickArea;
 class LazyPictureBox;
@@ -72,6 +74,7 @@ class MainWindow : public QWidget, public BrowserView {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
@@ -88,6 +91,7 @@ class MainWindow : public QWidget, public BrowserView {
     void SetSubItemColours(Rgb colour);
     void OnListKey(int key, Qt::KeyboardModifiers modifiers);
     bool InHeaderStrip(QPoint windowPos) const;
+    void KeepListFocus();
 
     Browser browser_;
     QWidget* client_ = nullptr;
@@ -102,8 +106,10 @@ class MainWindow : public QWidget, public BrowserView {
     QTimer timer2_;
     bool startupDone_ = false;
     QPointer<ScreenshotWindow> screenshot_;
-    bool dragging_ = false;
+    enum class Drag { None, Pressed, Following };
+    Drag drag_ = Drag::None;
     QPoint dragOffset_;
+    std::unique_ptr<BlockedCloseFilter> closeFilter_;
 };
 
 } // namespace disc

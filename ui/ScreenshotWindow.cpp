@@ -1,20 +1,42 @@
 #include "ScreenshotWindow.h"
 
+#include "Artwork.h"
 #include "FailureBoundary.h"
 #include "JpegPicture.h"
 #include "LazyPictureBox.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QTimer>
+#include <algorithm>
 
 namespace disc {
 
+namespace {
+
+// Until a window has been framed, the frame of the last one (or a usual one) stands in.
+QMargins& LastFrame() {
+    static QMargins frame(4, 24, 4, 4);
+    return frame;
+}
+
+QRect WorkArea() {
+    const QScreen* screen = QGuiApplication::screenAt(QPoint(0, 0));
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+} // namespace
+
 ScreenshotWindow::ScreenshotWindow(std::filesystem::path file, QWidget* parent)
-    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       file_(std::move(file)), image1_(new LazyPictureBox(this)) {
     setWindowTitle(QStringLiteral("Screenshot"));
+    setWindowIcon(artwork::ProgramIcon());
     setAttribute(Qt::WA_DeleteOnClose, false);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
@@ -30,11 +52,36 @@ bool ScreenshotWindow::pictureLoaded() const {
     return image1_->hasPicture();
 }
 
+QSize ScreenshotWindow::FittedClientSize(QSize picture, const QMargins& frame,
+                                         const QRect& workArea) {
+    QSize size = picture.expandedTo(kMinimumClientSize);
+    if (workArea.isValid()) {
+        const QSize room(workArea.width() - frame.left() - frame.right(),
+                         workArea.height() - frame.top() - frame.bottom());
+        size = size.boundedTo(room.expandedTo(kMinimumClientSize));
+    }
+    return size;
+}
+
+QMargins ScreenshotWindow::FrameMargins() const {
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
 void ScreenshotWindow::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && windowState().testFlag(Qt::WindowMaximized))
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    if (windowState().testFlag(Qt::WindowMaximized))
         QTimer::singleShot(0, this,
                            [this] { setWindowState(windowState() & ~Qt::WindowMaximized); });
+    // Minimised on its own it would leave its window blocked with no way back: the window
+    // it belongs to goes too, and brings it back when restored.
+    if (windowState().testFlag(Qt::WindowMinimized) && parentWidget() &&
+        !parentWidget()->isMinimized())
+        parentWidget()->showMinimized();
 }
 
 void ScreenshotWindow::resizeEvent(QResizeEvent* event) {
@@ -50,28 +97,52 @@ void ScreenshotWindow::KeepPictureSize() {
 }
 
 void ScreenshotWindow::keyPressEvent(QKeyEvent* event) {
-    // Only the window's own close commands close it; Escape is just a key here.
+    // Escape is the dialog's cancel; no other key closes it.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        reject();
     event->accept();
 }
 
 bool ScreenshotWindow::event(QEvent* event) {
     const bool result = QDialog::event(event);
-    if (event->type() == QEvent::WindowActivate && !activated_) {
-        activated_ = true;
-        RunGuarded([this] { FormActivate(); });
+    switch (event->type()) {
+    case QEvent::Show: // sent before the window reaches the screen
+        if (!loaded_) {
+            loaded_ = true;
+            RunGuardedReportingLater([this] { LoadPicture(); });
+        }
+        break;
+    case QEvent::Move:
+    case QEvent::WindowActivate:
+        // Now framed: fit to the real frame if it differs from the one assumed.
+        if (isVisible() && frameGeometry() != geometry() && FrameMargins() != LastFrame()) {
+            LastFrame() = FrameMargins();
+            FitToPicture();
+        }
+        break;
+    default:
+        break;
     }
     return result;
 }
 
-void ScreenshotWindow::FormActivate() {
+void ScreenshotWindow::LoadPicture() {
     auto picture = std::make_shared<LazyPicture>(JpegPicture::Load(file_));
     const QSize size = picture->Size();
     if (size.width() > 0 && size.height() > 0) {
-        clientSize_ = size;
+        pictureSize_ = size;
         image1_->setGeometry(QRect(QPoint(0, 0), size));
-        setFixedSize(size);
+        FitToPicture();
     }
     image1_->setPicture(std::move(picture));
+}
+
+void ScreenshotWindow::FitToPicture() {
+    if (pictureSize_.isEmpty())
+        return;
+    clientSize_ = FittedClientSize(pictureSize_, LastFrame(), WorkArea());
+    if (size() != clientSize_)
+        setFixedSize(clientSize_);
     move(0, 0);
 }
 

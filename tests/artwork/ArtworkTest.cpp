@@ -214,3 +214,28 @@ TEST(Artwork, OddRatiosGiveASanePicture) {
 }
 
 } // namespace
+
+namespace {
+
+// The icon is the publisher's yellow logo disc on a transparent ground, sharp at every size a
+// desktop asks for (not one picture scaled).
+TEST(Artwork, ProgramIconIsTheLogoAtEverySize) {
+    const QIcon icon = ProgramIcon();
+    const QList<QSize> sizes = icon.availableSizes();
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        SCOPED_TRACE(size);
+        EXPECT_TRUE(sizes.contains(QSize(size, size)));
+        const QImage image = pixels(ProgramIconImage(size));
+        ASSERT_EQ(image.size(), QSize(size, size));
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << "corner";
+        EXPECT_EQ(qAlpha(image.pixel(size - 1, size - 1)), 0) << "corner";
+        // Left of the phone, the disc is yellow and opaque.
+        const QRgb disc = image.pixel(size * 4 / 16, size / 2);
+        EXPECT_EQ(qAlpha(disc), 255);
+        EXPECT_GT(qRed(disc), 200);
+        EXPECT_GT(qGreen(disc), 150);
+        EXPECT_LT(qBlue(disc), 100);
+    }
+}
+
+} // namespace

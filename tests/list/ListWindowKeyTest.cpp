@@ -47,8 +47,11 @@ const KeyCase kKeyCases[] = {
     {"Up_PastTop",              100, 10, 10, ListKey::Up,      kPlain, 9,  9, "W(9,9) C(9,9)"},
     {"Down_InsideWindow",       100, 10, 20, ListKey::Down,    kPlain, 10, 21, "C(10,21)"},
     {"Down_FromBelowWindow",    100, 0,  30, ListKey::Down,    kPlain, 7,  31, "W(7,31) C(7,31)"},
-    // At a bound the row stays, but a scrolled-away row is still brought back into view.
-    {"Up_AtFirstRowAboveWindow",100, 1,  0, ListKey::Up,       kPlain, 0,  0, "W(0,0)"},
+    // A step against a bound moves nothing, not even a window scrolled away from the row.
+    {"Up_AtFirstRowAboveWindow",100, 1,  0, ListKey::Up,       kPlain, 1,  0, ""},
+    {"Up_AtFirstRowFarAbove",   100, 60, 0, ListKey::Up,       kPlain, 60, 0, ""},
+    {"Down_AtLastRowBelowWindow",100, 74, 99, ListKey::Down,   kPlain, 74, 99, ""},
+    {"Down_AtLastRowFarBelow",  100, 0,  99, ListKey::Down,    kPlain, 0,  99, ""},
     // Page Down and Page Up: the window moves first, then the current row.
     {"PageDown_ClampsBoth",     100, 70, 80, ListKey::PageDown, kPlain, 75, 99, "W(75,80) C(75,99)"},
     {"PageDown_FromTop",        100, 0,  0, ListKey::PageDown,  kPlain, 24, 24, "W(24,0) C(24,24)"},
@@ -63,6 +66,11 @@ const KeyCase kKeyCases[] = {
     {"CtrlHome_WindowAtTop",    100, 0,  5,  ListKey::Home,     kCtrl, 0,  0,  "C(0,0)"},
     {"CtrlEnd_FromTop",         100, 0,  0,  ListKey::End,      kCtrl, 75, 99, "W(75,99) C(75,99)"},
     {"CtrlEnd_AtEnd",           100, 75, 99, ListKey::End,      kCtrl, 75, 99, ""},
+    // Already on the first or last row: the window still goes to that end, the row stays.
+    {"CtrlHome_AtFirstRow",     100, 0,  0,  ListKey::Home,     kCtrl, 0,  0,  ""},
+    {"CtrlHome_AtFirstRowAbove",100, 30, 0,  ListKey::Home,     kCtrl, 0,  0,  "W(0,0)"},
+    {"CtrlEnd_AtLastRowBelow",  100, 10, 99, ListKey::End,      kCtrl, 75, 99, "W(75,99)"},
+    {"CtrlEnd_FitsAtLastRow",   25,  0,  24, ListKey::End,      kCtrl, 0,  24, ""},
     // Ctrl+Page Up and Ctrl+Page Down: to the window's first and last fully shown row.
     {"CtrlPageUp",              100, 70, 80, ListKey::PageUp,   kCtrl, 70, 70, "C(70,70)"},
     {"CtrlPageUp_AlreadyThere", 100, 70, 70, ListKey::PageUp,   kCtrl, 70, 70, ""},

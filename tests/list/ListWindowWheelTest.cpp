@@ -30,6 +30,9 @@ const WheelCase kWheelCases[] = {
     {"NotchAwayGoesUp",         100, 0, 5,  {120},  0, 4, "C(0,4)"},
     {"AtLastRow",               100, 75, 99, {-120}, 75, 99, ""},
     {"AtFirstRow",              100, 0, 0,  {120},  0, 0, ""},
+    // Against a bound the window stays where it was scrolled to.
+    {"AtLastRowBelowWindow",    100, 50, 99, {-120, -240}, 50, 99, ""},
+    {"AtFirstRowAboveWindow",   100, 1, 0,  {120, 360},  1, 0, ""},
     {"EmptyList",               0,   0, 0,  {-120, 120}, 0, 0, ""},
     {"WindowFollows",           26,  0, 24, {-120}, 1, 25, "W(1,25) C(1,25)"},
     {"SeveralNotchesAtOnce",    100, 0, 5,  {-360}, 0, 8, "C(0,8)"},

@@ -8,10 +8,12 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 namespace disc::test {
 namespace {
@@ -93,8 +95,24 @@ TEST_F(MainWindowTest, LaterActivationsChangeNothing) {
 TEST_F(MainWindowTest, AFailedStartUpReportsOnceAndKeepsTheWindow) {
     std::filesystem::remove(disc.path() / "DB/dbsoft.mob");
     MainWindow& w = Show();
-    EXPECT_EQ(failures, std::vector<std::string>{"File not found."});
-    EXPECT_EQ(Caption(MenuControl(1)), Text("Menu"));
+    QTRY_COMPARE(failures.size(), 1u);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0], "File not found.");
+    // The stored captions: each control of a numbered family shows its own name.
+    struct Family {
+        const char* name;
+        Control (*control)(int);
+        int count;
+    } families[] = {
+        {"Menu", &MenuControl, kMenuCount},
+        {"ppunkt", &SubItemControl, kSubItemCount},
+        {"Label", &SlotControl, kSlotCount},
+    };
+    for (const Family& f : families) {
+        for (int i = 1; i <= f.count; ++i)
+            EXPECT_EQ(Caption(f.control(i)), Text(f.name) + QString::number(i));
+    }
+    EXPECT_EQ(Caption(Control::LabelAbout), Text("LabelAbout"));
     EXPECT_TRUE(w.isVisible());
     QWidget other;
     other.show();
@@ -103,6 +121,44 @@ TEST_F(MainWindowTest, AFailedStartUpReportsOnceAndKeepsTheWindow) {
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     EXPECT_EQ(failures.size(), 1u);
+}
+
+// Records what a control showed the first time it was painted.
+class FirstPaintRecorder : public QObject {
+  public:
+    explicit FirstPaintRecorder(CaptionLabel* label) : label_(label) {
+        label->installEventFilter(this);
+    }
+    std::optional<QString> caption;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !caption)
+            caption = label_->caption();
+        return false;
+    }
+
+  private:
+    CaptionLabel* label_;
+};
+
+TEST_F(MainWindowTest, TheFirstFrameAlreadyShowsTheCatalogue) {
+    window = std::make_unique<MainWindow>(disc.path(), opener);
+    FirstPaintRecorder menu(window->label(MenuControl(1)));
+    FirstPaintRecorder subItem(window->label(SubItemControl(1)));
+    FirstPaintRecorder slot(window->label(SlotControl(1)));
+    window->show();
+    EXPECT_TRUE(window->startupDone()); // before anything reached the screen
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QTRY_VERIFY(menu.caption && subItem.caption && slot.caption);
+    ASSERT_TRUE(menu.caption && subItem.caption && slot.caption);
+    EXPECT_EQ(*menu.caption, Text("Java"));
+    EXPECT_EQ(*subItem.caption, Text("Игры"));
+    EXPECT_EQ(*slot.caption, Text("Игра 01"));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_EQ(QApplication::focusWidget(), window->listControl());
+    EXPECT_TRUE(failures.empty());
 }
 
 TEST_F(MainWindowTest, KeysMoveTheSelectionAndEnterOpens) {
@@ -169,6 +225,22 @@ TEST_F(MainWindowTest, SubItemsBlinkUntilThePointerFirstCrossesThem) {
     EXPECT_EQ(colour(), dark);
 }
 
+// A phase may end late under load but never early: coarse timers end them up to 25 ms soon.
+// The two timers' first ticks fall together; the phases alternate from the second on.
+TEST_F(MainWindowTest, BlinkPhasesLastTheirFullHalfSecond) {
+    MainWindow& w = Show();
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<qint64> changes;
+    auto record = [&] { changes.push_back(clock.nsecsElapsed()); };
+    QObject::connect(&w.blinkTimer1(), &QTimer::timeout, &w, record);
+    QObject::connect(&w.blinkTimer2(), &QTimer::timeout, &w, record);
+    QTRY_VERIFY_WITH_TIMEOUT(changes.size() >= 6, 10000);
+    EXPECT_GE(changes.size(), 6u);
+    for (size_t i = 2; i < changes.size(); ++i)
+        EXPECT_GE(changes[i] - changes[i - 1], 499'500'000) << "phase " << i;
+}
+
 TEST_F(MainWindowTest, WheelMovesTheListWhereverThePointerIs) {
     MainWindow& w = Show();
     QWidget* target = w.control(Control::ImageShot);
@@ -185,6 +257,30 @@ TEST_F(MainWindowTest, ClosingEndsTheEventLoopWithStatusZero) {
         QTest::mouseClick(w.roleWidget(layout::Role::Image5), Qt::LeftButton);
     });
     EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(MainWindowTest, AQuitWhileTheErrorBoxIsOpenClosesItFirst) {
+    SetFailureSinkForTesting(nullptr); // the real, modal error box
+    std::filesystem::remove(disc.path() / "DB/dbsoft.mob");
+    window = std::make_unique<MainWindow>(disc.path(), opener);
+    MainWindow& w = *window;
+    bool boxSeen = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, &w, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == &w)
+            return;
+        boxSeen = true;
+        closer.stop();
+        w.close();
+    });
+    closer.start(10);
+    QTimer::singleShot(10000, &w, [] { QApplication::exit(1); }); // rather than hang
+    w.show();
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_TRUE(boxSeen);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_FALSE(w.isVisible());
 }
 
@@ -265,6 +361,17 @@ TEST_F(MainWindowTest, OnlyTheHeaderStripDragsTheWindow) {
     QTest::mouseMove(&w, QPoint(430, 80));
     QTest::mouseRelease(&w, Qt::LeftButton, {}, QPoint(430, 80));
     EXPECT_EQ(w.pos(), start + QPoint(30, 20));
+}
+
+TEST_F(MainWindowTest, AClickOnTheHeaderStripLeavesTheWindowAndTheKeysAlone) {
+    MainWindow& w = Show();
+    const QPoint start = w.pos();
+    QTest::mouseClick(&w, Qt::LeftButton, {}, QPoint(400, 60));
+    QTest::mouseMove(&w, QPoint(460, 90)); // no button held: the window stays
+    EXPECT_EQ(w.pos(), start);
+    EXPECT_EQ(QApplication::focusWidget(), w.listControl());
+    Key(Qt::Key_Down);
+    EXPECT_EQ(w.browser().List().CurrentRow(), 1);
 }
 
 } // namespace
