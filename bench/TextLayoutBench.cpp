@@ -25,10 +25,9 @@ constexpr int kDescriptionWidth = 267;
 
 // Made-up words of random letters, 1 to longestWord letters each, or one word when longestWord
 // is 0; the same text for the same arguments.
-QString MadeUpText(qsizetype length, int longestWord) {
+QString MadeUpText(qsizetype length, int longestWord, quint32 seed = 7) {
     QString text;
     text.reserve(length + 16);
-    quint32 seed = 7;
     auto next = [&seed](quint32 range) {
         seed = seed * 1103515245u + 12345u;
         return (seed >> 16) % range;
@@ -60,16 +59,22 @@ std::unique_ptr<CaptionLabel> DescriptionLabel() {
 }
 
 void Wrap(benchmark::State& state, int longestWord) {
-    const QString text = MadeUpText(state.range(0), longestWord);
     const auto label = DescriptionLabel();
-    const quint64 shapedBefore = disc::TextAdvanceShapedCharacters();
+    quint64 shaped = 0;
+    quint32 seed = 0;
+    QString text;
     for (auto _ : state) {
-        label->setCaption(QString());
+        // A text not measured before, as a new selection brings.
+        state.PauseTiming();
+        text = MadeUpText(state.range(0), longestWord, ++seed);
+        const quint64 shapedBefore = disc::TextAdvanceShapedCharacters();
+        state.ResumeTiming();
         label->setCaption(text); // laid out once here
         benchmark::DoNotOptimize(label->height());
+        shaped += disc::TextAdvanceShapedCharacters() - shapedBefore;
     }
-    const double shaped = double(disc::TextAdvanceShapedCharacters() - shapedBefore);
-    state.counters["shaped_per_char"] = shaped / double(state.iterations()) / double(text.size());
+    state.counters["shaped_per_char"] =
+        double(shaped) / double(state.iterations()) / double(text.size());
     state.counters["lines"] = double(label->height() / QFontMetrics(disc::WindowFont(11)).height());
     state.counters["rss_MiB"] = ResidentMiB();
     state.SetComplexityN(state.range(0));

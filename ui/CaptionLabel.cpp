@@ -1,7 +1,7 @@
 #include "CaptionLabel.h"
 
 #include "Accessibility.h"
-#include "Cp1251.h"
+#include "Cp1251Table.h"
 #include "TextAdvance.h"
 #include "TextLines.h"
 
@@ -24,9 +24,14 @@ struct DrawnText {
     std::vector<int> underlined; // ascending positions in text
 };
 
-// Removes mnemonic markers and unifies line breaks to '\n'.
+// Removes mnemonic markers and unifies line breaks to '\n'. A caption with neither is drawn as
+// it is, sharing its characters.
 DrawnText StripMnemonics(const QString& caption) {
     DrawnText drawn;
+    if (!caption.contains(u'&') && !caption.contains(u'\r')) {
+        drawn.text = caption;
+        return drawn;
+    }
     drawn.text.reserve(caption.size());
     for (qsizetype i = 0; i < caption.size(); ++i) {
         const QChar c = caption[i];
@@ -52,15 +57,18 @@ DrawnText StripMnemonics(const QString& caption) {
     return drawn;
 }
 
-// The first `length` characters from `start`, or one fewer where that would split a surrogate
-// pair (but at least one).
-int ShownLength(const QString& text, int start, int length) {
-    if (length <= CaptionLabel::kShownLineLength)
+// Characters first measured of a long line in auto-size mode, doubled until wider than the label
+// may grow.
+constexpr int kFirstShownLength = 256;
+
+// The first `length` characters from `start`, but at most `cap`, one fewer where that would split
+// a surrogate pair.
+int ShownLength(const QString& text, int start, int length, int cap) {
+    if (length <= cap)
         return length;
-    int shown = CaptionLabel::kShownLineLength;
-    if (text[start + shown].isLowSurrogate() && text[start + shown - 1].isHighSurrogate())
-        --shown;
-    return shown;
+    if (text[start + cap].isLowSurrogate() && text[start + cap - 1].isHighSurrogate())
+        --cap;
+    return cap;
 }
 
 } // namespace
@@ -81,7 +89,14 @@ void CaptionLabel::init() {
 }
 
 void CaptionLabel::setCaptionBytes(const std::string& cp1251) {
-    setCaption(QString::fromStdU16String(Cp1251ToUtf16(cp1251)));
+    // Decoded straight into the caption: a name can be hundreds of megabytes, and is not copied
+    // once more on the way.
+    QString caption(static_cast<qsizetype>(cp1251.size()), Qt::Uninitialized);
+    QChar* out = caption.data();
+    for (const char byte : cp1251) {
+        *out++ = QChar(kCp1251Table[static_cast<unsigned char>(byte)]);
+    }
+    setCaption(caption);
 }
 
 void CaptionLabel::setCaption(const QString& caption) {
@@ -139,6 +154,7 @@ void CaptionLabel::setMaximumCaptionWidth(int width) {
         return;
     }
     m_maxWidth = width;
+    invalidateLines();
     remeasure();
 }
 
@@ -190,7 +206,8 @@ std::vector<CaptionLabel::Line>& CaptionLabel::lines() {
     };
     m_lines.clear();
     for (const TextLine& line : SplitTextLines(m_text, wrapWidth, measure)) {
-        m_lines.push_back({line.start, ShownLength(m_text, line.start, line.length)});
+        m_lines.push_back(
+            {line.start, ShownLength(m_text, line.start, line.length, kShownLineLength)});
     }
     m_lines.shrink_to_fit();
     m_linesWrapWidth = wrapWidth;
@@ -198,6 +215,14 @@ std::vector<CaptionLabel::Line>& CaptionLabel::lines() {
     m_widestLine = 0;
     if (!wraps()) {
         for (Line& line : m_lines) {
+            // With a maximum width, what lies past it never shows.
+            for (int shown = kFirstShownLength; m_maxWidth > 0 && shown < line.length; shown *= 2) {
+                Line start{line.start, ShownLength(m_text, line.start, line.length, shown)};
+                if (lineWidth(start) > m_maxWidth) {
+                    line = start;
+                    break;
+                }
+            }
             m_widestLine = std::max(m_widestLine, lineWidth(line));
         }
     }

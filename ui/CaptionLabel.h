@@ -29,7 +29,8 @@ class CaptionLabel : public QWidget {
     };
 
     // A line longer than this is measured and drawn as its first kShownLineLength characters:
-    // that is already wider than any screen, so it is all of the line that can show.
+    // that is already wider than any screen, so it is all of the line that can show. With a
+    // maximum caption width, a long line is measured and drawn only as far as past that width.
     static constexpr int kShownLineLength = 4096;
 
     explicit CaptionLabel(QWidget* parent = nullptr);
@@ -80,7 +81,7 @@ class CaptionLabel : public QWidget {
   private:
     struct Line {
         int start = 0;
-        int length = 0; // the characters drawn: never more than kShownLineLength
+        int length = 0; // the characters drawn: those that can show
         int width = -1; // their advance; -1 until needed
     };
 

@@ -333,25 +333,44 @@ void CaptionLabelTest::longWordWrapsInTimeLinearInItsLength() {
 void CaptionLabelTest::hugeCaptionShowsItsStartAndBlinksWithoutMeasuring_data() {
     QTest::addColumn<int>("maximumWidth");
     QTest::addColumn<int>("length");
-    QTest::newRow("list slot, 3 MB") << 590 << 3'000'000;
-    QTest::newRow("unlimited, 1 MB") << 0 << 1'000'000;
-    QTest::newRow("unlimited, just over what shows") << 0 << CaptionLabel::kShownLineLength + 1;
+    QTest::addColumn<bool>("asBytes"); // given as Windows-1251 bytes, as the catalogue gives it
+    QTest::newRow("list slot, 3 MB") << 590 << 3'000'000 << false;
+    QTest::newRow("list slot, 20 MB of bytes") << 590 << 20'000'000 << true;
+    QTest::newRow("unlimited, 1 MB") << 0 << 1'000'000 << false;
+    QTest::newRow("unlimited, just over what shows")
+        << 0 << CaptionLabel::kShownLineLength + 1 << false;
 }
 
 void CaptionLabelTest::hugeCaptionShowsItsStartAndBlinksWithoutMeasuring() {
     QFETCH(int, maximumWidth);
     QFETCH(int, length);
-    const QString caption =
-        QStringLiteral("Caption without end ").repeated(length / 20 + 1).left(length);
-    auto makeLabel = [&](const QString& text) {
+    QFETCH(bool, asBytes);
+    const std::string unit = "Name \xE1\xE5\xE7 \xEA\xEE\xED\xF6\xE0 "; // "Name без конца "
+    const QString decoded = QStringLiteral("Name без конца ");
+    auto makeLabel = [&](int characters, bool bytes) {
         auto label = std::make_unique<CaptionLabel>(TestFont());
         label->setMaximumCaptionWidth(maximumWidth);
-        label->setCaption(text);
+        const int units = characters / static_cast<int>(unit.size()) + 1;
+        if (bytes) {
+            std::string caption;
+            caption.reserve(static_cast<std::size_t>(units) * unit.size());
+            for (int i = 0; i < units; ++i) {
+                caption += unit;
+            }
+            caption.resize(static_cast<std::size_t>(characters));
+            label->setCaptionBytes(caption);
+        } else {
+            label->setCaption(decoded.repeated(units).left(characters));
+        }
         return label;
     };
-    // The caption is measured and drawn as the characters that can show.
-    const auto shown = makeLabel(caption.left(2 * CaptionLabel::kShownLineLength));
-    const auto huge = makeLabel(caption);
+    // The caption is measured and drawn as the characters that can show, and only those are
+    // measured.
+    const auto shown = makeLabel(std::min(length, 2 * CaptionLabel::kShownLineLength), false);
+    const quint64 beforeHuge = TextAdvanceShapedCharacters();
+    const auto huge = makeLabel(length, asBytes);
+    QVERIFY(TextAdvanceShapedCharacters() - beforeHuge <= 2u * CaptionLabel::kShownLineLength);
+    QVERIFY(huge->displayText().startsWith(decoded));
     const int expectedWidth =
         maximumWidth > 0
             ? maximumWidth
