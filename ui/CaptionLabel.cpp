@@ -5,9 +5,7 @@
 #include "TextAdvance.h"
 #include "TextLines.h"
 
-#include <QCoreApplication>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
