@@ -86,20 +86,27 @@ class LineSplitter {
             }
             m_lines.push_back({pos, lineEnd - pos});
             // The next line most likely holds about as much as this full one.
-            m_expected = std::max(kLeastExpected, lineEnd - pos);
+            if (lineEnd < end)
+                m_expected = std::max(kLeastExpected, lineEnd - pos);
             pos = lineEnd;
             while (pos < end && isSpace(pos))
                 ++pos;
         }
     }
 
-    // The width of one character measured alone, remembered for each character met.
+    // The width of one character measured alone, remembered for each character met; a surrogate
+    // pair is measured whole, on its first half.
     int characterWidth(int i) {
-        const char16_t c = m_text[i].unicode();
+        const bool pairStart =
+            m_text[i].isHighSurrogate() && i + 1 < m_text.size() && m_text[i + 1].isLowSurrogate();
+        if (m_text[i].isLowSurrogate() && i > 0 && m_text[i - 1].isHighSurrogate())
+            return 0;
+        const char32_t c =
+            pairStart ? QChar::surrogateToUcs4(m_text[i], m_text[i + 1]) : m_text[i].unicode();
         const auto found = m_characterWidths.constFind(c);
         if (found != m_characterWidths.cend())
             return *found;
-        const int width = m_measure(i, 1);
+        const int width = m_measure(i, pairStart ? 2 : 1);
         m_characterWidths.insert(c, width);
         return width;
     }
@@ -108,15 +115,18 @@ class LineSplitter {
     // widths of its characters measured alone predict it (kerning moves a line by a pixel or
     // two); -1 when the prediction proved wrong.
     int predictedLineEnd(int pos, int end) {
-        // Characters are taken until they are predicted to be too wide by a margin, at `limit`.
+        // Characters are taken until they are predicted to be too wide by a margin, at `limit`,
+        // or until far more than a line was expected to hold (characters that measure little
+        // alone may be wide together).
         const int margin = 2 + m_wrapWidth / 16;
+        const int scanEnd = end - pos > 4 * m_expected + 64 ? pos + 4 * m_expected + 64 : end;
         m_wordEnds.clear();
         int guess = 0;          // the last word end predicted to fit
         int cutGuess = pos + 1; // the last cut predicted to fit
         int predicted = 0;
         int limit = pos;
         auto isWordEnd = [&](int i) { return i == end || (isSpace(i) && !isSpace(i - 1)); };
-        while (limit < end && predicted <= m_wrapWidth + margin) {
+        while (limit < scanEnd && predicted <= m_wrapWidth + margin) {
             predicted += characterWidth(limit);
             ++limit;
             if (predicted <= m_wrapWidth)
@@ -138,8 +148,11 @@ class LineSplitter {
                 return lineEnd;
             return -1;
         }
-        // No whole word fits: the first one is cut, within `limit`.
-        const int cut = cutInWord(pos, limit + 1, cutGuess - pos);
+        // No whole word fits: the first one is cut, within `limit`, near where predicted unless
+        // that is far from what lines held so far.
+        const int predictedCut = cutGuess - pos;
+        const bool plausible = predictedCut >= m_expected / 2 && predictedCut <= 2 * m_expected;
+        const int cut = cutInWord(pos, limit + 1, plausible ? predictedCut : m_expected);
         return cut == limit && cut > pos + 1 ? -1 : cut;
     }
 
@@ -202,7 +215,7 @@ class LineSplitter {
     const MeasureSpan& m_measure;
     int m_expected = kFirstExpected;
     std::vector<int> m_wordEnds;
-    QHash<char16_t, int> m_characterWidths;
+    QHash<char32_t, int> m_characterWidths;
     std::vector<TextLine> m_lines;
 };
 

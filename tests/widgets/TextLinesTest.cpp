@@ -10,14 +10,18 @@ using disc::TextLine;
 namespace {
 
 // A measure where every character is one pixel wide, except U+200B, which takes none; it counts
-// the characters it was asked to measure.
+// the characters it was asked to measure. With aloneMeasuresNothing a single character measures
+// 0 (as a half of a pair might): widths of characters alone then predict nothing.
 struct CountingMeasure {
     QString text;
+    bool aloneMeasuresNothing = false;
     qint64 measured = 0;
 
     MeasureSpan span() {
         return [this](int start, int length) {
             measured += length;
+            if (aloneMeasuresNothing && length == 1)
+                return 0;
             int width = 0;
             for (int i = start; i < start + length; ++i)
                 width += text[i] == QChar(0x200B) ? 0 : 1;
@@ -175,11 +179,15 @@ void TextLinesTest::kernedTextWrapsAsTheClassicWrap() {
 void TextLinesTest::costIsLinearInTheTextLength_data() {
     QTest::addColumn<QString>("unit");
     QTest::addColumn<int>("wrapWidth");
-    QTest::newRow("one long word") << "x" << 40;
-    QTest::newRow("one long word, narrow") << "x" << 1;
-    QTest::newRow("short words") << "word " << 40;
-    QTest::newRow("words wider than the line") << "abcdefghijklmnopqrstuvwxyz " << 10;
-    QTest::newRow("invisible characters between words") << QString(QChar(0x200B)) + " x" << 40;
+    QTest::addColumn<bool>("aloneMeasuresNothing");
+    QTest::newRow("one long word") << "x" << 40 << false;
+    QTest::newRow("one long word, narrow") << "x" << 1 << false;
+    QTest::newRow("short words") << "word " << 40 << false;
+    QTest::newRow("words wider than the line") << "abcdefghijklmnopqrstuvwxyz " << 10 << false;
+    QTest::newRow("invisible characters between words")
+        << QString(QChar(0x200B)) + " x" << 40 << false;
+    QTest::newRow("one long word, wider than predicted") << "x" << 40 << true;
+    QTest::newRow("words wider than predicted") << "word " << 40 << true;
 }
 
 // Measured characters per character of text stay the same as the text grows tenfold: each line is
@@ -187,10 +195,11 @@ void TextLinesTest::costIsLinearInTheTextLength_data() {
 void TextLinesTest::costIsLinearInTheTextLength() {
     QFETCH(QString, unit);
     QFETCH(int, wrapWidth);
+    QFETCH(bool, aloneMeasuresNothing);
     double perCharacter[2] = {};
     const int lengths[2] = {100'000, 1'000'000};
     for (int i = 0; i < 2; ++i) {
-        CountingMeasure measure{unit.repeated(lengths[i] / unit.size())};
+        CountingMeasure measure{unit.repeated(lengths[i] / unit.size()), aloneMeasuresNothing};
         const auto lines = SplitTextLines(measure.text, wrapWidth, measure.span());
         QVERIFY(!lines.empty());
         perCharacter[i] = double(measure.measured) / double(measure.text.size());
