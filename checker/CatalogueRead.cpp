@@ -1,6 +1,6 @@
 #include "CatalogueRead.h"
 
-#include "AppTitle.h"
+#include "ErrorBoxText.h"
 #include "Catalogue.h"
 #include "DiscPath.h"
 #include "IoError.h"

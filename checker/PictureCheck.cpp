@@ -1,6 +1,6 @@
 #include "PictureCheck.h"
 
-#include "AppTitle.h"
+#include "ErrorBoxText.h"
 #include "Failure.h"
 #include "JpegPicture.h"
 #include "PathCheck.h"

@@ -34,11 +34,4 @@ std::string AppTitleFromExecutable(std::string_view path) {
     return (text.left(first) + text.mid(first).toLower()).toStdString();
 }
 
-std::string ErrorBoxText(std::string_view message) {
-    std::string text(message);
-    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.')
-        text.push_back('.');
-    return text;
-}
-
 } // namespace disc

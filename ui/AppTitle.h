@@ -11,8 +11,4 @@ namespace disc {
 // UTF-8; the title is UTF-8.
 std::string AppTitleFromExecutable(std::string_view executablePath);
 
-// The error box text: a full stop is appended to a message that does not end in one or in a
-// character below it.
-std::string ErrorBoxText(std::string_view message);
-
 } // namespace disc

@@ -1,16 +1,16 @@
 #include "CaptionLabel.h"
 
 #include "Accessibility.h"
-#include "Cp1251.h"
+#include "Cp1251Table.h"
+#include "TextAdvance.h"
+#include "TextLines.h"
 
-#include <QCoreApplication>
 #include <QFontMetrics>
-#include <QGuiApplication>
-#include <QHash>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
-#include <QPointer>
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 namespace disc {
@@ -22,9 +22,14 @@ struct DrawnText {
     std::vector<int> underlined; // ascending positions in text
 };
 
-// Removes mnemonic markers and unifies line breaks to '\n'.
+// Removes mnemonic markers and unifies line breaks to '\n'. A caption with neither is drawn as
+// it is, sharing its characters.
 DrawnText StripMnemonics(const QString& caption) {
     DrawnText drawn;
+    if (!caption.contains(u'&') && !caption.contains(u'\r')) {
+        drawn.text = caption;
+        return drawn;
+    }
     drawn.text.reserve(caption.size());
     for (qsizetype i = 0; i < caption.size(); ++i) {
         const QChar c = caption[i];
@@ -50,56 +55,18 @@ DrawnText StripMnemonics(const QString& caption) {
     return drawn;
 }
 
-// Advances already measured, shared by all labels: the window's labels use a few fonts, many
-// share a caption, and a label measures its text again on every re-measure and paint, while
-// shaping the text is what a measurement costs. Only pixel-sized fonts are kept, as their
-// advances do not depend on the screen. Emptied when the font database changes, and with the
-// application, which the fonts must not outlive.
-class AdvanceCache {
-  public:
-    static AdvanceCache& instance() {
-        static AdvanceCache cache;
-        return cache;
-    }
+// Characters first measured of a long line in auto-size mode, doubled until wider than the label
+// may grow.
+constexpr int kFirstShownLength = 256;
 
-    int advance(const QFont& font, const QFontMetrics& metrics, const QString& text) {
-        if (font.pixelSize() <= 0)
-            return metrics.horizontalAdvance(text);
-        watchApplication();
-        std::pair<QFont, QString> key(font, text);
-        const auto found = m_advances.constFind(key);
-        if (found != m_advances.cend())
-            return *found;
-        const int measured = metrics.horizontalAdvance(text);
-        if (m_advances.size() >= kCapacity)
-            m_advances.clear();
-        m_advances.insert(std::move(key), measured);
-        return measured;
-    }
-
-  private:
-    static constexpr qsizetype kCapacity = 1024;
-
-    void watchApplication() {
-        if (m_watched == QCoreApplication::instance())
-            return;
-        m_watched = QCoreApplication::instance();
-        QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp,
-                         [] { instance().m_advances.clear(); });
-        qAddPostRoutine([] { instance().m_advances.clear(); });
-    }
-
-    QHash<std::pair<QFont, QString>, int> m_advances;
-    QPointer<QCoreApplication> m_watched; // the application the cache is emptied with
-};
-
-int Advance(const QFont& font, const QFontMetrics& metrics, const QString& text) {
-    return AdvanceCache::instance().advance(font, metrics, text);
-}
-
-int Advance(const QFont& font, const QFontMetrics& metrics, const QString& text, int start,
-            int length) {
-    return Advance(font, metrics, text.mid(start, length));
+// The first `length` characters from `start`, but at most `cap`, one fewer where that would split
+// a surrogate pair.
+int ShownLength(const QString& text, int start, int length, int cap) {
+    if (length <= cap)
+        return length;
+    if (text[start + cap].isLowSurrogate() && text[start + cap - 1].isHighSurrogate())
+        --cap;
+    return cap;
 }
 
 } // namespace
@@ -120,7 +87,14 @@ void CaptionLabel::init() {
 }
 
 void CaptionLabel::setCaptionBytes(const std::string& cp1251) {
-    setCaption(QString::fromStdU16String(Cp1251ToUtf16(cp1251)));
+    // Decoded straight into the caption: a name can be hundreds of megabytes, and is not copied
+    // once more on the way.
+    QString caption(static_cast<qsizetype>(cp1251.size()), Qt::Uninitialized);
+    QChar* out = caption.data();
+    for (const char byte : cp1251) {
+        *out++ = QChar(kCp1251Table[static_cast<unsigned char>(byte)]);
+    }
+    setCaption(caption);
 }
 
 void CaptionLabel::setCaption(const QString& caption) {
@@ -131,6 +105,7 @@ void CaptionLabel::setCaption(const QString& caption) {
     DrawnText drawn = StripMnemonics(caption);
     m_text = std::move(drawn.text);
     m_underlined = std::move(drawn.underlined);
+    invalidateLines();
     NotifyAccessibleNameChanged(this);
     remeasure();
 }
@@ -140,6 +115,7 @@ void CaptionLabel::setCaptionFont(const QFont& font) {
         return;
     }
     m_font = font;
+    invalidateLines();
     remeasure();
 }
 
@@ -166,6 +142,7 @@ void CaptionLabel::setSizeMode(SizeMode mode) {
         return;
     }
     m_mode = mode;
+    invalidateLines();
     remeasure();
 }
 
@@ -175,6 +152,7 @@ void CaptionLabel::setMaximumCaptionWidth(int width) {
         return;
     }
     m_maxWidth = width;
+    invalidateLines();
     remeasure();
 }
 
@@ -186,25 +164,26 @@ void CaptionLabel::setLabelWidth(int width) {
 }
 
 void CaptionLabel::remeasure() {
-    const QFontMetrics metrics(m_font);
-    // An empty caption still takes the size of one space, as the classic label did.
-    const QString measured = m_text.isEmpty() ? QStringLiteral(" ") : m_text;
+    const int lineHeight = QFontMetrics(m_font).height();
+    // Heights beyond what a widget can take are cut there.
+    auto blockHeight = [lineHeight](std::size_t lineCount) {
+        return static_cast<int>(std::min<std::int64_t>(
+            static_cast<std::int64_t>(lineCount) * lineHeight, QWIDGETSIZE_MAX));
+    };
     switch (m_mode) {
     case SizeMode::AutoSize: {
-        int w = 0;
-        int lines = 0;
-        for (const QStringView line : QStringView(measured).split(u'\n')) {
-            w = std::max(w, Advance(m_font, metrics, line.toString()));
-            ++lines;
-        }
+        const std::size_t lineCount = lines().size();
+        // An empty caption still takes the size of one space, as the classic label did.
+        int w = m_text.isEmpty() ? TextAdvance(m_font, QFontMetrics(m_font), QStringLiteral(" "))
+                                 : m_widestLine;
         if (m_maxWidth > 0) {
             w = std::min(w, m_maxWidth);
         }
-        resize(w, lines * metrics.height());
+        resize(w, blockHeight(lineCount));
         break;
     }
     case SizeMode::WrapToWidth:
-        resize(width(), static_cast<int>(layoutLines(width()).size()) * metrics.height());
+        resize(width(), blockHeight(lines().size()));
         break;
     case SizeMode::FixedBox:
         break;
@@ -212,110 +191,100 @@ void CaptionLabel::remeasure() {
     update();
 }
 
-// Splits the drawn text into lines: at '\n', and with wrapWidth >= 0 also at spaces so that each
-// line fits; a word wider than the line is broken at any character. Spaces at a wrap are dropped.
-std::vector<CaptionLabel::Line> CaptionLabel::layoutLines(int wrapWidth) const {
-    std::vector<Line> lines;
+// Splits the drawn text at '\n' and, when the label wraps, at spaces so that each line fits its
+// width (see SplitTextLines). Kept until the text, font, mode or wrapping width changes.
+std::vector<CaptionLabel::Line>& CaptionLabel::lines() {
+    const int wrapWidth = wraps() ? width() : -1;
+    if (m_linesValid && m_linesWrapWidth == wrapWidth) {
+        return m_lines;
+    }
     const QFontMetrics metrics(m_font);
-    const QString& text = m_text;
-    const int size = static_cast<int>(text.size());
-    int paragraphStart = 0;
-    while (paragraphStart <= size) {
-        int paragraphEnd = static_cast<int>(text.indexOf(u'\n', paragraphStart));
-        if (paragraphEnd < 0) {
-            paragraphEnd = size;
-        }
-        int pos = paragraphStart;
-        if (wrapWidth < 0 || pos == paragraphEnd) {
-            lines.push_back({pos, paragraphEnd - pos});
-            pos = paragraphEnd;
-        }
-        while (pos < paragraphEnd) {
-            // Take as many whole words (with the spaces before them) as fit.
-            int fitEnd = -1;
-            int scan = pos;
-            while (scan < paragraphEnd) {
-                int wordEnd = scan;
-                while (wordEnd < paragraphEnd && text[wordEnd] == u' ') {
-                    ++wordEnd;
-                }
-                while (wordEnd < paragraphEnd && text[wordEnd] != u' ') {
-                    ++wordEnd;
-                }
-                if (Advance(m_font, metrics, text, pos, wordEnd - pos) > wrapWidth) {
+    const MeasureSpan measure = [this, &metrics](int start, int length) {
+        return TextAdvance(m_font, metrics, m_text.mid(start, length));
+    };
+    m_lines.clear();
+    for (const TextLine& line : SplitTextLines(m_text, wrapWidth, measure)) {
+        m_lines.push_back(
+            {line.start, ShownLength(m_text, line.start, line.length, kShownLineLength)});
+    }
+    m_lines.shrink_to_fit();
+    m_linesWrapWidth = wrapWidth;
+    m_linesValid = true;
+    m_widestLine = 0;
+    if (!wraps()) {
+        for (Line& line : m_lines) {
+            // With a maximum width, what lies past it never shows.
+            for (int shown = kFirstShownLength; m_maxWidth > 0 && shown < line.length; shown *= 2) {
+                Line start{line.start, ShownLength(m_text, line.start, line.length, shown)};
+                if (lineWidth(start) > m_maxWidth) {
+                    line = start;
                     break;
                 }
-                fitEnd = wordEnd;
-                scan = wordEnd;
             }
-            if (fitEnd > pos) {
-                lines.push_back({pos, fitEnd - pos});
-                pos = fitEnd;
-                while (pos < paragraphEnd && text[pos] == u' ') {
-                    ++pos;
-                }
-                continue;
-            }
-            // Not even the first word fits: cut it where the line is full (at least one
-            // character, so the layout always advances).
-            int cut = pos + 1;
-            while (cut < paragraphEnd && text[cut] != u' ' &&
-                   Advance(m_font, metrics, text, pos, cut + 1 - pos) <= wrapWidth) {
-                ++cut;
-            }
-            lines.push_back({pos, cut - pos});
-            pos = cut;
-            while (pos < paragraphEnd && text[pos] == u' ') {
-                ++pos;
-            }
+            m_widestLine = std::max(m_widestLine, lineWidth(line));
         }
-        paragraphStart = paragraphEnd + 1;
     }
-    return lines;
+    return m_lines;
 }
 
-void CaptionLabel::paintEvent(QPaintEvent*) {
+int CaptionLabel::lineWidth(Line& line) const {
+    if (line.width < 0) {
+        line.width = TextAdvance(m_font, QFontMetrics(m_font), m_text.mid(line.start, line.length));
+    }
+    return line.width;
+}
+
+void CaptionLabel::paintEvent(QPaintEvent* event) {
     if (m_text.isEmpty()) {
         return;
     }
+    const QFontMetrics metrics(m_font);
+    const int lineHeight = metrics.height();
+    std::vector<Line>& all = lines();
+    const auto lineCount = static_cast<std::int64_t>(all.size());
+
+    const std::int64_t blockHeight = lineCount * lineHeight;
+    std::int64_t top = 0;
+    if (m_alignment & Qt::AlignBottom) {
+        top = height() - blockHeight;
+    } else if (m_alignment & Qt::AlignVCenter) {
+        top = (height() - blockHeight) / 2;
+    }
+    // Only the lines the repainted area reaches: a long text scrolled in a box shows a few.
+    const QRect area = event->rect();
+    auto lineAt = [&](int y) {
+        const std::int64_t fromTop = y - top;
+        return fromTop < 0 ? -1 : fromTop / lineHeight;
+    };
+    const std::int64_t first = std::max<std::int64_t>(lineAt(area.top()), 0);
+    const std::int64_t last = std::min(lineAt(area.bottom()), lineCount - 1);
+
     QPainter painter(this);
     painter.setFont(m_font);
     painter.setPen(m_color);
-    const QFontMetrics metrics(m_font);
-    const int lineHeight = metrics.height();
-    const std::vector<Line> lines = layoutLines(wraps() ? width() : -1);
-
-    const int blockHeight = static_cast<int>(lines.size()) * lineHeight;
-    int y = 0;
-    if (m_alignment & Qt::AlignBottom) {
-        y = height() - blockHeight;
-    } else if (m_alignment & Qt::AlignVCenter) {
-        y = (height() - blockHeight) / 2;
-    }
-    for (const Line& line : lines) {
+    for (std::int64_t i = first; i <= last; ++i) {
+        Line& line = all[static_cast<std::size_t>(i)];
         // Qt draws the mnemonic underline itself; rebuild the markers for this line only.
         QString marked;
         marked.reserve(line.length + 4);
-        for (int i = line.start; i < line.start + line.length; ++i) {
-            if (m_text[i] == u'&') {
-                marked += u'&';
-            } else if (std::binary_search(m_underlined.begin(), m_underlined.end(), i)) {
+        for (int c = line.start; c < line.start + line.length; ++c) {
+            if (m_text[c] == u'&' ||
+                std::binary_search(m_underlined.begin(), m_underlined.end(), c)) {
                 marked += u'&';
             }
-            marked += m_text[i];
+            marked += m_text[c];
         }
-        const int lineWidth = Advance(m_font, metrics, m_text, line.start, line.length);
         int x = 0;
-        if (m_alignment & Qt::AlignRight) {
-            x = width() - lineWidth;
-        } else if (m_alignment & Qt::AlignHCenter) {
-            x = (width() - lineWidth) / 2;
+        int w = width();
+        if (m_alignment & (Qt::AlignRight | Qt::AlignHCenter)) {
+            w = lineWidth(line);
+            x = (m_alignment & Qt::AlignRight) ? width() - w : (width() - w) / 2;
         }
-        painter.drawText(QRect(x, y, lineWidth, lineHeight),
+        const auto y = static_cast<int>(top + i * lineHeight);
+        painter.drawText(QRect(x, y, w, lineHeight),
                          Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic |
                              Qt::TextDontClip,
                          marked);
-        y += lineHeight;
     }
 }
 

@@ -15,6 +15,9 @@ namespace disc {
 // "&". The label is re-measured when its caption, font or colour changes to a new value (setting
 // the value it already has is not a change), so a width set by hand survives repeated updates of
 // the same text.
+//
+// The caption is split into lines once for each caption, font, mode and wrapping width, and a
+// paint draws only the lines it reaches; a colour change re-measures from what was measured.
 class CaptionLabel : public QWidget {
     Q_OBJECT
 
@@ -24,6 +27,11 @@ class CaptionLabel : public QWidget {
         WrapToWidth, // keeps its width, takes the height of the word-wrapped caption
         FixedBox,    // keeps its size; the caption is word-wrapped inside it
     };
+
+    // A line longer than this is measured and drawn as its first kShownLineLength characters:
+    // that is already wider than any screen, so it is all of the line that can show. With a
+    // maximum caption width, a long line is measured and drawn only as far as past that width.
+    static constexpr int kShownLineLength = 4096;
 
     explicit CaptionLabel(QWidget* parent = nullptr);
     // A label in `font` from the start, never measured in the widget's own font.
@@ -73,12 +81,15 @@ class CaptionLabel : public QWidget {
   private:
     struct Line {
         int start = 0;
-        int length = 0;
+        int length = 0; // the characters drawn: those that can show
+        int width = -1; // their advance; -1 until needed
     };
 
     void init();
     void remeasure();
-    std::vector<Line> layoutLines(int wrapWidth) const;
+    void invalidateLines() { m_linesValid = false; }
+    std::vector<Line>& lines();
+    int lineWidth(Line& line) const;
     bool wraps() const { return m_mode != SizeMode::AutoSize; }
 
     QString m_caption;
@@ -90,6 +101,11 @@ class CaptionLabel : public QWidget {
     SizeMode m_mode = SizeMode::AutoSize;
     int m_maxWidth = 0;
     bool m_leftPressed = false;
+
+    std::vector<Line> m_lines; // m_text split for m_linesWrapWidth (-1: only at line breaks)
+    int m_linesWrapWidth = -1;
+    bool m_linesValid = false;
+    int m_widestLine = 0; // in auto-size mode
 };
 
 } // namespace disc

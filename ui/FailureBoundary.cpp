@@ -1,6 +1,7 @@
 #include "FailureBoundary.h"
 
 #include "AppTitle.h"
+#include "ErrorBoxText.h"
 #include "Failure.h"
 
 #include <QApplication>

@@ -1,4 +1,5 @@
 #include "AppTitle.h"
+#include "ErrorBoxText.h"
 
 #include <gtest/gtest.h>
 

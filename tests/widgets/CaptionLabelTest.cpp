@@ -1,4 +1,5 @@
 #include "CaptionLabel.h"
+#include "TextAdvance.h"
 
 #include <QAccessible>
 #include <QFontMetrics>
@@ -6,8 +7,10 @@
 #define QTEST_QPA_MOUSE_HANDLING
 #include <QSignalSpy>
 #include <QTest>
+#include <memory>
 
 using disc::CaptionLabel;
+using disc::TextAdvanceShapedCharacters;
 
 namespace {
 
@@ -62,6 +65,10 @@ class CaptionLabelTest : public QObject {
     void mnemonicIsUnderlined();
     void backgroundShowsThrough();
     void mouseSignals();
+    void longWordWrapsInTimeLinearInItsLength();
+    void hugeCaptionShowsItsStartAndBlinksWithoutMeasuring_data();
+    void hugeCaptionShowsItsStartAndBlinksWithoutMeasuring();
+    void measurementCacheIsBoundedInBytes();
 
   private:
     QFontMetrics metrics() const { return QFontMetrics(TestFont()); }
@@ -292,6 +299,108 @@ void CaptionLabelTest::mouseSignals() {
 
     QTest::mouseMove(&label, QPoint(4, 4));
     QTRY_VERIFY(moved.count() >= 1);
+}
+
+void CaptionLabelTest::longWordWrapsInTimeLinearInItsLength() {
+    // A description that is one word of a million characters.
+    constexpr int kLength = 1'000'000;
+    constexpr int kWidth = 267;
+    int perLine = 1;
+    while (metrics().horizontalAdvance(QString(perLine + 1, u'm')) <= kWidth) {
+        ++perLine;
+    }
+    CaptionLabel label;
+    label.setCaptionFont(TestFont());
+    label.setSizeMode(CaptionLabel::SizeMode::WrapToWidth);
+    label.setLabelWidth(kWidth);
+    const quint64 before = TextAdvanceShapedCharacters();
+    label.setCaption(QString(kLength, u'm'));
+    QCOMPARE(label.height(), (kLength + perLine - 1) / perLine * metrics().height());
+    // Each line is measured a few times, never the rest of the word.
+    const quint64 shaped = TextAdvanceShapedCharacters() - before;
+    QVERIFY2(shaped < 20ull * kLength, qPrintable(QString::number(shaped)));
+
+    // Drawn from the lines already split, the last line included.
+    label.setTextColor(Qt::blue);
+    const QRect lastLine(0, label.height() - metrics().height(), kWidth, metrics().height());
+    QImage image(lastLine.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    label.render(&image, QPoint(), QRegion(lastLine), QWidget::DrawChildren);
+    QCOMPARE(TextAdvanceShapedCharacters() - before, shaped);
+    QVERIFY(!InkBounds(image).isEmpty());
+}
+
+void CaptionLabelTest::hugeCaptionShowsItsStartAndBlinksWithoutMeasuring_data() {
+    QTest::addColumn<int>("maximumWidth");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("asBytes"); // given as Windows-1251 bytes, as the catalogue gives it
+    QTest::newRow("list slot, 3 MB") << 590 << 3'000'000 << false;
+    QTest::newRow("list slot, 20 MB of bytes") << 590 << 20'000'000 << true;
+    QTest::newRow("unlimited, 1 MB") << 0 << 1'000'000 << false;
+    QTest::newRow("unlimited, just over what shows")
+        << 0 << CaptionLabel::kShownLineLength + 1 << false;
+}
+
+void CaptionLabelTest::hugeCaptionShowsItsStartAndBlinksWithoutMeasuring() {
+    QFETCH(int, maximumWidth);
+    QFETCH(int, length);
+    QFETCH(bool, asBytes);
+    const std::string unit = "Name \xE1\xE5\xE7 \xEA\xEE\xED\xF6\xE0 "; // "Name без конца "
+    const QString decoded = QStringLiteral("Name без конца ");
+    auto makeLabel = [&](int characters, bool bytes) {
+        auto label = std::make_unique<CaptionLabel>(TestFont());
+        label->setMaximumCaptionWidth(maximumWidth);
+        const int units = characters / static_cast<int>(unit.size()) + 1;
+        if (bytes) {
+            std::string caption;
+            caption.reserve(static_cast<std::size_t>(units) * unit.size());
+            for (int i = 0; i < units; ++i) {
+                caption += unit;
+            }
+            caption.resize(static_cast<std::size_t>(characters));
+            label->setCaptionBytes(caption);
+        } else {
+            label->setCaption(decoded.repeated(units).left(characters));
+        }
+        return label;
+    };
+    // The caption is measured and drawn as the characters that can show, and only those are
+    // measured.
+    const auto shown = makeLabel(std::min(length, 2 * CaptionLabel::kShownLineLength), false);
+    const quint64 beforeHuge = TextAdvanceShapedCharacters();
+    const auto huge = makeLabel(length, asBytes);
+    QVERIFY(TextAdvanceShapedCharacters() - beforeHuge <= 2u * CaptionLabel::kShownLineLength);
+    QVERIFY(huge->displayText().startsWith(decoded));
+    const int expectedWidth =
+        maximumWidth > 0
+            ? maximumWidth
+            : metrics().horizontalAdvance(huge->displayText().left(CaptionLabel::kShownLineLength));
+    QCOMPARE(huge->size(), QSize(expectedWidth, metrics().height()));
+    QCOMPARE(shown->size(), huge->size());
+    const QImage image = Painted(*huge);
+    QVERIFY(!InkBounds(image).isEmpty());
+    QVERIFY(image == Painted(*shown));
+
+    // The blink sets the colour twice a second: nothing is measured again.
+    const quint64 before = TextAdvanceShapedCharacters();
+    huge->setLabelWidth(0);
+    huge->setTextColor(Qt::yellow);
+    huge->setTextColor(Qt::black);
+    Painted(*huge);
+    QCOMPARE(TextAdvanceShapedCharacters(), before);
+    QCOMPARE(huge->width(), expectedWidth);
+}
+
+void CaptionLabelTest::measurementCacheIsBoundedInBytes() {
+    // Captions the cache keeps (short ones) and ones it must not (long ones), many of each.
+    CaptionLabel label;
+    label.setCaptionFont(TestFont());
+    for (int i = 0; i < 3000; ++i) {
+        label.setCaption(QStringLiteral("%1 ").arg(i).repeated(i % 2 ? 100 : 2000 / 8));
+        QVERIFY2(disc::TextAdvanceCacheBytes() <= disc::kTextAdvanceCacheBytes,
+                 qPrintable(QString::number(disc::TextAdvanceCacheBytes())));
+    }
+    QVERIFY(disc::TextAdvanceCacheBytes() > 0);
 }
 
 QTEST_MAIN(CaptionLabelTest)

@@ -1,6 +1,7 @@
 #include "SkinScrollBox.h"
 #include "CaptionLabel.h"
 #include "SkinScrollBar.h"
+#include "TextAdvance.h"
 
 // Mouse events go through the window, as real ones do: hit-testing, grabs, double clicks.
 #define QTEST_QPA_MOUSE_HANDLING
@@ -24,6 +25,7 @@ class SkinScrollBoxTest : public QObject {
     void shrinkingContentScrollsBackToTop();
     void wrappedDescriptionDrivesBar();
     void hidingBoxHidesBar();
+    void hugeDescriptionScrollsWithoutLayingOutAgain();
 
   private:
     QWidget* m_window = nullptr;
@@ -139,6 +141,57 @@ void SkinScrollBoxTest::hidingBoxHidesBar() {
     QVERIFY(m_bar->isHidden());
     m_box->show();
     QVERIFY(!m_bar->isHidden());
+}
+
+void SkinScrollBoxTest::hugeDescriptionScrollsWithoutLayingOutAgain() {
+    auto* label = new CaptionLabel;
+    label->setSizeMode(CaptionLabel::SizeMode::WrapToWidth);
+    label->setLabelWidth(267);
+    m_box->setContent(label, QPoint(6, 5));
+    delete m_content;
+    m_content = nullptr;
+
+    // A 10 MB description of made-up words of 1 to 12 letters.
+    constexpr qsizetype kLength = 10 << 20;
+    QString text;
+    text.reserve(kLength + 16);
+    quint32 seed = 1;
+    auto next = [&seed](quint32 range) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % range;
+    };
+    while (text.size() < kLength) {
+        for (quint32 n = 1 + next(12); n > 0; --n) {
+            text += QChar(u'a' + next(26));
+        }
+        text += u' ';
+    }
+    label->setCaption(text);
+    QVERIFY(label->height() > 100'000);
+    QCOMPARE(m_bar->maximum(), 5 + label->height() - 198);
+    m_window->repaint();
+
+    // Arrow, page and thumb, each time painted: the lines split for the caption serve them all.
+    const quint64 laidOut = disc::TextAdvanceShapedCharacters();
+    QTest::mouseClick(m_bar, Qt::LeftButton, {}, QPoint(7, 192)); // down arrow
+    m_window->repaint();
+    QTest::mouseClick(m_bar, Qt::LeftButton, {}, QPoint(7, 150)); // track below the thumb
+    m_window->repaint();
+    QCOMPARE(m_box->scrollOffset(), SkinScrollBox::kLineStep + 198);
+    m_box->scrollTo(m_box->maximumScrollOffset());
+    m_window->repaint();
+    label->setCaption(QString(text)); // the same description again
+    QCOMPARE(disc::TextAdvanceShapedCharacters(), laidOut);
+
+    // The end of the text shows at the bottom of the field.
+    const QImage field = m_box->grab(m_box->clientRect().adjusted(0, 150, 0, 0)).toImage();
+    int ink = 0;
+    for (int y = 0; y < field.height(); ++y) {
+        for (int x = 0; x < field.width(); ++x) {
+            ink += QColor(field.pixel(x, y)) != QColor(0x72, 0x97, 0xA9);
+        }
+    }
+    QVERIFY(ink > 20);
 }
 
 QTEST_MAIN(SkinScrollBoxTest)

@@ -1,0 +1,191 @@
+// Laying out and drawing caption labels with texts far longer than any screen: a description
+// that is one word, a description of many words, scrolling it, captions of megabytes blinking,
+// and list slotLabels refilled with huge names as on Down.
+// Run: build/bench/TextLayoutBench (offscreen; no display needed)
+
+#include "CaptionLabel.h"
+#include "Fonts.h"
+#include "SkinScrollBar.h"
+#include "SkinScrollBox.h"
+#include "TextAdvance.h"
+
+#include <QApplication>
+#include <QImage>
+#include <benchmark/benchmark.h>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using disc::CaptionLabel;
+
+constexpr int kDescriptionWidth = 267;
+
+// Made-up words of random letters, 1 to longestWord letters each, or one word when longestWord
+// is 0; the same text for the same arguments.
+QString MadeUpText(qsizetype length, int longestWord, quint32 seed = 7) {
+    QString text;
+    text.reserve(length + 16);
+    auto next = [&seed](quint32 range) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % range;
+    };
+    while (text.size() < length) {
+        const quint32 letters = longestWord > 0 ? 1 + next(longestWord) : length;
+        for (quint32 n = letters; n > 0 && text.size() < length; --n)
+            text += QChar(u'a' + next(26));
+        if (text.size() < length)
+            text += u' ';
+    }
+    return text;
+}
+
+// Resident memory of the process now, in MiB.
+double ResidentMiB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return double(resident) * 4096.0 / (1024.0 * 1024.0);
+}
+
+std::unique_ptr<CaptionLabel> DescriptionLabel() {
+    auto label = std::make_unique<CaptionLabel>(disc::WindowFont(11));
+    label->setSizeMode(CaptionLabel::SizeMode::WrapToWidth);
+    label->setLabelWidth(kDescriptionWidth);
+    return label;
+}
+
+void Wrap(benchmark::State& state, int longestWord) {
+    const auto label = DescriptionLabel();
+    quint64 shaped = 0;
+    quint32 seed = 0;
+    QString text;
+    for (auto _ : state) {
+        // A text not measured before, as a new selection brings.
+        state.PauseTiming();
+        text = MadeUpText(state.range(0), longestWord, ++seed);
+        const quint64 shapedBefore = disc::TextAdvanceShapedCharacters();
+        state.ResumeTiming();
+        label->setCaption(text); // laid out once here
+        benchmark::DoNotOptimize(label->height());
+        shaped += disc::TextAdvanceShapedCharacters() - shapedBefore;
+    }
+    state.counters["shaped_per_char"] =
+        double(shaped) / double(state.iterations()) / double(text.size());
+    state.counters["lines"] = double(label->height() / QFontMetrics(disc::WindowFont(11)).height());
+    state.counters["rss_MiB"] = ResidentMiB();
+    state.SetComplexityN(state.range(0));
+}
+
+void BM_WrapOneLongWord(benchmark::State& state) {
+    Wrap(state, 0);
+}
+BENCHMARK(BM_WrapOneLongWord)
+    ->Arg(10'000)
+    ->Arg(30'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
+void BM_WrapWords(benchmark::State& state) {
+    Wrap(state, 12);
+}
+BENCHMARK(BM_WrapWords)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Arg(10'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
+// One arrow step down a 10 MB description in its box, painted.
+void BM_ScrollHugeDescription(benchmark::State& state) {
+    QWidget window;
+    window.resize(400, 300);
+    auto* box = new disc::SkinScrollBox(&window);
+    box->setGeometry(10, 10, 277, 200);
+    auto* bar = new disc::SkinScrollBar(&window);
+    bar->setGeometry(290, 10, 15, 200);
+    auto* label = DescriptionLabel().release();
+    box->setContent(label, QPoint(6, 5));
+    box->setScrollBar(bar);
+    label->setCaption(MadeUpText(state.range(0), 12));
+    QImage image(box->size(), QImage::Format_ARGB32_Premultiplied);
+    const quint64 shapedBefore = disc::TextAdvanceShapedCharacters();
+    for (auto _ : state) {
+        int next = box->scrollOffset() + disc::SkinScrollBox::kLineStep;
+        box->scrollTo(next > box->maximumScrollOffset() ? 0 : next);
+        box->render(&image);
+    }
+    state.counters["shaped_chars"] = double(disc::TextAdvanceShapedCharacters() - shapedBefore);
+    state.counters["rss_MiB"] = ResidentMiB();
+}
+BENCHMARK(BM_ScrollHugeDescription)->Arg(10'000)->Arg(10'000'000)->Unit(benchmark::kMicrosecond);
+
+// One blink of a sub-item caption: the colour changes and the label is painted again.
+void BM_BlinkHugeCaption(benchmark::State& state) {
+    CaptionLabel label(disc::WindowFont(11, true));
+    label.setCaption(MadeUpText(state.range(0), 12));
+    QImage image(label.size(), QImage::Format_ARGB32_Premultiplied);
+    bool light = false;
+    for (auto _ : state) {
+        light = !light;
+        label.setTextColor(light ? Qt::white : Qt::darkBlue);
+        label.render(&image);
+    }
+    state.counters["rss_MiB"] = ResidentMiB();
+}
+BENCHMARK(BM_BlinkHugeCaption)
+    ->Arg(100)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Arg(3'000'000)
+    ->Unit(benchmark::kMicrosecond);
+
+// Down in a list of 60 names of the given bytes: 25 slotLabels take the name of their neighbour.
+void BM_DownThroughHugeNames(benchmark::State& state) {
+    constexpr int kSlots = 25;
+    constexpr int kNames = 60;
+    std::vector<std::string> names;
+    for (int i = 0; i < kNames; ++i)
+        names.push_back(std::to_string(i) + std::string(state.range(0), 'a' + i % 26));
+    QWidget panel;
+    panel.resize(800, 600);
+    std::vector<CaptionLabel*> slotLabels;
+    for (int k = 0; k < kSlots; ++k) {
+        auto* slot = new CaptionLabel(disc::WindowFont(11), &panel);
+        slot->setMaximumCaptionWidth(590);
+        slot->move(192, 60 + 17 * k);
+        slotLabels.push_back(slot);
+    }
+    QImage image(panel.size(), QImage::Format_ARGB32_Premultiplied);
+    int top = 0;
+    for (auto _ : state) {
+        top = (top + 1) % kNames;
+        for (int k = 0; k < kSlots; ++k)
+            slotLabels[k]->setCaptionBytes(names[(top + k) % kNames]);
+        panel.render(&image);
+    }
+    state.counters["rss_MiB"] = ResidentMiB();
+}
+BENCHMARK(BM_DownThroughHugeNames)
+    ->Arg(100)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

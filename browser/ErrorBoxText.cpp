@@ -1,0 +1,12 @@
+#include "ErrorBoxText.h"
+
+namespace disc {
+
+std::string ErrorBoxText(std::string_view message) {
+    std::string text(message);
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.')
+        text.push_back('.');
+    return text;
+}
+
+} // namespace disc
