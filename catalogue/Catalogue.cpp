@@ -4,6 +4,8 @@
 #include "DiscPath.h"
 #include "TextFile.h"
 
+#include <algorithm>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -29,15 +31,17 @@ struct RecordFields {
     std::string_view code, name, pathFragment, description;
 };
 
+// Runs twice for each record line: separators are found a block of bytes at a time (memchr),
+// not tested byte by byte.
 RecordFields SplitRecord(std::string_view line) {
     std::array<std::string_view, 4> fields{};
-    size_t field = 0;
-    size_t start = 0;
-    for (size_t i = 0; i <= line.size() && field < fields.size(); ++i) {
-        if (i == line.size() || line[i] == kFieldSeparator) {
-            fields[field++] = line.substr(start, i - start);
-            start = i + 1;
-        }
+    std::size_t start = 0;
+    for (std::string_view& field : fields) {
+        const std::size_t end = std::min(line.find(kFieldSeparator, start), line.size());
+        field = line.substr(start, end - start);
+        if (end == line.size())
+            break;
+        start = end + 1;
     }
     return {fields[0], fields[1], fields[2], fields[3]};
 }
