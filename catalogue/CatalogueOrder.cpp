@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -22,11 +23,14 @@ struct Entry {
 
 constexpr std::size_t kHeadBytes = sizeof(Entry::head);
 
+// Copied out first, so that a full word is read in one load (and byte swap).
 std::uint64_t BigEndianWord(std::string_view bytes) {
-    std::uint64_t word = 0;
-    for (std::size_t i = 0; i < 8; ++i)
-        word = word << 8 | (i < bytes.size() ? static_cast<std::uint8_t>(bytes[i]) : 0);
-    return word;
+    unsigned char word[8] = {};
+    std::memcpy(word, bytes.data(), std::min<std::size_t>(sizeof word, bytes.size()));
+    std::uint64_t value = 0;
+    for (const unsigned char byte : word)
+        value = value << 8 | byte;
+    return value;
 }
 
 Entry EntryFor(std::size_t line, std::string_view key) {
@@ -51,11 +55,6 @@ int CompareTails(std::string_view a, std::string_view b) {
     return a.substr(same).compare(b.substr(same));
 }
 
-// A key takes 3 bytes for a letter, 4 for a mark, and 4 more in all.
-std::size_t MostKeyBytes(std::string_view text) {
-    return 4 * text.size() + 4;
-}
-
 // The keys of one run of consecutive lines, appended into one buffer that keeps its
 // allocation from run to run.
 class RunKeys {
@@ -67,7 +66,7 @@ class RunKeys {
     // The buffer is never grown past what was reserved, where it would take twice the room.
     bool Add(const WordSort& sort, std::string_view text) {
         const std::size_t begin = keys_.size();
-        if (!ends_.empty() && begin + MostKeyBytes(text) > keys_.capacity())
+        if (!ends_.empty() && begin + WordSort::MostKeyBytes(text.size()) > keys_.capacity())
             return false;
         sort.AppendSortKey(text, keys_);
         if (!ends_.empty() && keys_.size() > budget_) {
@@ -197,7 +196,8 @@ std::vector<std::size_t> SortedDistinctLines(const TextLines& lines, std::size_t
     std::vector<Run> runs;
     {
         // A small catalogue reserves no more than its keys can take.
-        RunKeys keys(std::min(keyBudget, 4 * lines.textBytes() + 4 * lines.size()));
+        RunKeys keys(
+            std::min(keyBudget, WordSort::MostKeyBytes(lines.textBytes()) + 4 * lines.size()));
         const auto closeRun = [&] {
             for (std::size_t line = keys.first(); line < keys.first() + keys.size(); ++line)
                 entries.push_back(EntryFor(line, keys.KeyOf(line)));
