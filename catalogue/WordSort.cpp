@@ -46,13 +46,18 @@ void WordSort::AppendSortKey(std::string_view cp1251Text, std::string& key) cons
     char* accentsEnd = accents; // after the last accent that is not plain
     char* special = specials;
     std::uint16_t position = 0xFFFF;
+    // Read before writing: the key's bytes could alias this object and the table as far as
+    // the compiler knows, and it would read them again after each byte written.
+    const wordsort::Table& table = table_;
     for (const char c : cp1251Text) {
-        const wordsort::ByteWeights& w = table_[static_cast<std::uint8_t>(c)];
-        if (w.primary != 0) {
-            *out++ = static_cast<char>(w.primary >> 8);
-            *out++ = static_cast<char>(w.primary);
-            *accent++ = static_cast<char>(w.accent);
-            if (w.accent != wordsort::kPlainAccent)
+        const wordsort::ByteWeights& w = table[static_cast<std::uint8_t>(c)];
+        const std::uint16_t primary = w.primary;
+        const std::uint8_t accentWeight = w.accent;
+        if (primary != 0) {
+            *out++ = static_cast<char>(primary >> 8);
+            *out++ = static_cast<char>(primary);
+            *accent++ = static_cast<char>(accentWeight);
+            if (accentWeight != wordsort::kPlainAccent)
                 accentsEnd = accent;
             --position; // Windows keeps 16 bits: past 65,535 letters it wraps
         } else if (w.special != 0) {
