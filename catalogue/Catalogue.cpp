@@ -4,6 +4,8 @@
 #include "DiscPath.h"
 #include "TextFile.h"
 
+#include <algorithm>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -29,15 +31,17 @@ struct RecordFields {
     std::string_view code, name, pathFragment, description;
 };
 
+// Runs twice for each record line: separators are found a block of bytes at a time (memchr),
+// not tested byte by byte.
 RecordFields SplitRecord(std::string_view line) {
     std::array<std::string_view, 4> fields{};
-    size_t field = 0;
-    size_t start = 0;
-    for (size_t i = 0; i <= line.size() && field < fields.size(); ++i) {
-        if (i == line.size() || line[i] == kFieldSeparator) {
-            fields[field++] = line.substr(start, i - start);
-            start = i + 1;
-        }
+    std::size_t start = 0;
+    for (std::string_view& field : fields) {
+        const std::size_t end = std::min(line.find(kFieldSeparator, start), line.size());
+        field = line.substr(start, end - start);
+        if (end == line.size())
+            break;
+        start = end + 1;
     }
     return {fields[0], fields[1], fields[2], fields[3]};
 }
@@ -68,10 +72,19 @@ class CatalogueBuilder {
                       Catalogue& catalogue) {
         std::array<std::size_t, kSectionCount> itemCounts{};
         std::array<std::size_t, kSectionCount> textBytes{};
-        ForEachItem(lines, sorted, [&](std::size_t s, const RecordFields& f) {
+        // Sums do not depend on the order, so this pass reads the kept lines as they lie in
+        // the text: in sorted order, each line would be a jump to another part of memory.
+        std::vector<bool> kept(lines.size());
+        for (const std::size_t line : sorted)
+            kept[line] = true;
+        const auto measure = [&](std::size_t s, const RecordFields& f) {
             ++itemCounts[s];
             textBytes[s] += f.name.size() + f.pathFragment.size() + f.description.size();
-        });
+        };
+        for (std::size_t line = 0; line < lines.size(); ++line) {
+            if (kept[line])
+                UseItem(lines, line, measure);
+        }
 
         // Built aside and moved in at the end: a failure on the way leaves the sections empty.
         std::array<std::size_t, kSectionCount + 1> sectionStarts{};
@@ -89,7 +102,7 @@ class CatalogueBuilder {
         std::string text(bytes, '\0');
         std::vector<Catalogue::ItemStart> starts(items + 1, {bytes, bytes, bytes});
 
-        ForEachItem(lines, sorted, [&](std::size_t s, const RecordFields& f) {
+        const auto put = [&](std::size_t s, const RecordFields& f) {
             Catalogue::ItemStart& start = starts[nextItem[s]++];
             std::size_t& at = nextText[s];
             start.name = at;
@@ -98,7 +111,9 @@ class CatalogueBuilder {
             at = Put(text, at, f.pathFragment);
             start.description = at;
             at = Put(text, at, f.description);
-        });
+        };
+        for (const std::size_t line : sorted)
+            UseItem(lines, line, put);
 
         catalogue.itemText_ = std::move(text);
         catalogue.itemStarts_ = std::move(starts);
@@ -106,15 +121,12 @@ class CatalogueBuilder {
     }
 
   private:
-    // Calls `use(section index, fields)` for each line, in order, that belongs to a section.
+    // Calls `use(section index, fields)` when the line belongs to a section.
     template <typename Use>
-    static void ForEachItem(const TextLines& lines, const std::vector<std::size_t>& sorted,
-                            Use use) {
-        for (const std::size_t line : sorted) {
-            const RecordFields f = SplitRecord(lines[line]);
-            if (const auto section = SectionForCode(f.code))
-                use(std::size_t(*section - 1), f);
-        }
+    static void UseItem(const TextLines& lines, std::size_t line, const Use& use) {
+        const RecordFields f = SplitRecord(lines[line]);
+        if (const auto section = SectionForCode(f.code))
+            use(std::size_t(*section - 1), f);
     }
 
     static std::size_t Put(std::string& text, std::size_t at, std::string_view field) {

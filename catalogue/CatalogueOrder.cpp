@@ -3,7 +3,8 @@
 #include "WordSort.h"
 
 #include <algorithm>
-#include <numeric>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -13,93 +14,171 @@ namespace {
 
 constexpr std::size_t kLeastKeyBudget = 8 << 20;
 
-// The keys of one run of consecutive lines, in one buffer.
+// A line's place while sorting: the first 16 bytes of its key held in the entry, so that most
+// comparisons, in a run's sort and in the merge of runs, end without the rest of the key.
+struct Entry {
+    std::uint64_t head[2]; // key bytes 0-7 and 8-15, big-endian, zero past the key's end
+    std::size_t line;
+};
+
+constexpr std::size_t kHeadBytes = sizeof(Entry::head);
+
+// Copied out first, so that a full word is read in one load (and byte swap).
+std::uint64_t BigEndianWord(std::string_view bytes) {
+    unsigned char word[8] = {};
+    std::memcpy(word, bytes.data(), std::min<std::size_t>(sizeof word, bytes.size()));
+    std::uint64_t value = 0;
+    for (const unsigned char byte : word)
+        value = value << 8 | byte;
+    return value;
+}
+
+Entry EntryFor(std::size_t line, std::string_view key) {
+    return {{BigEndianWord(key), BigEndianWord(key.substr(std::min<std::size_t>(8, key.size())))},
+            line};
+}
+
+// Orders the heads; 0 when they are equal, which says nothing yet about the keys: they agree
+// up to the shorter one's end or byte 16, whichever comes first, and a key's end and a zero
+// byte in the other look alike.
+int CompareHeads(const Entry& a, const Entry& b) {
+    if (a.head[0] != b.head[0])
+        return a.head[0] < b.head[0] ? -1 : 1;
+    if (a.head[1] != b.head[1])
+        return a.head[1] < b.head[1] ? -1 : 1;
+    return 0;
+}
+
+// Keys past the head: the bytes both heads hold are equal, the rest decides.
+int CompareTails(std::string_view a, std::string_view b) {
+    const std::size_t same = std::min({kHeadBytes, a.size(), b.size()});
+    return a.substr(same).compare(b.substr(same));
+}
+
+// The keys of one run of consecutive lines, appended into one buffer that keeps its
+// allocation from run to run.
 class RunKeys {
   public:
     explicit RunKeys(std::size_t budget) : budget_(budget) { keys_.reserve(budget); }
 
-    // Adds the key of the next line; false, adding nothing, when it does not fit in the budget
-    // and the run already has a line (a run's first key is taken whatever its size).
-    bool Add(const std::string& key) {
-        if (!ends_.empty() && keys_.size() + key.size() > budget_)
+    // Adds the key of line `first() + size()`; false, adding nothing, when it does not fit in
+    // the budget and the run already has a line (a run's first key is taken whatever its size).
+    // The buffer is never grown past what was reserved, where it would take twice the room.
+    bool Add(const WordSort& sort, std::string_view text) {
+        const std::size_t begin = keys_.size();
+        if (!ends_.empty() && begin + WordSort::MostKeyBytes(text.size()) > keys_.capacity())
             return false;
-        keys_ += key;
+        sort.AppendSortKey(text, keys_);
+        if (!ends_.empty() && keys_.size() > budget_) {
+            keys_.resize(begin);
+            return false;
+        }
         ends_.push_back(keys_.size());
         return true;
     }
+    std::size_t first() const { return first_; }
     std::size_t size() const { return ends_.size(); }
-    std::string_view operator[](std::size_t i) const {
+    // The key of line `line` of the run.
+    std::string_view KeyOf(std::size_t line) const {
+        const std::size_t i = line - first_;
         const std::size_t begin = i == 0 ? 0 : ends_[i - 1];
         return std::string_view(keys_).substr(begin, ends_[i] - begin);
     }
-    void Clear() {
+    // Starts the next run, just after this one's lines.
+    void Next() {
+        first_ += ends_.size();
         keys_.clear();
         ends_.clear();
     }
 
   private:
     std::size_t budget_;
+    std::size_t first_ = 0;
     std::string keys_;
     std::vector<std::size_t> ends_;
 };
 
-// Lines [first, first + keys.size()) sorted in `order` (which holds their numbers); equal ones
-// dropped, the earliest kept (the sort is stable). Returns where the kept ones end.
-std::vector<std::size_t>::iterator SortRun(std::vector<std::size_t>::iterator order,
-                                           std::size_t first, const RunKeys& keys) {
-    const auto end = order + std::ptrdiff_t(keys.size());
-    const auto key = [&](std::size_t line) { return keys[line - first]; };
-    std::stable_sort(order, end, [&](std::size_t a, std::size_t b) { return key(a) < key(b); });
-    return std::unique(order, end, [&](std::size_t a, std::size_t b) { return key(a) == key(b); });
+// The run's entries sorted by key, ties in reading order; of equal keys the earliest kept.
+// Returns where the kept ones end.
+std::vector<Entry>::iterator SortRun(std::vector<Entry>::iterator begin,
+                                     std::vector<Entry>::iterator end, const RunKeys& keys) {
+    const auto compare = [&keys](const Entry& a, const Entry& b) {
+        const int c = CompareHeads(a, b);
+        return c != 0 ? c : CompareTails(keys.KeyOf(a.line), keys.KeyOf(b.line));
+    };
+    std::sort(begin, end, [&](const Entry& a, const Entry& b) {
+        const int c = compare(a, b);
+        return c != 0 ? c < 0 : a.line < b.line;
+    });
+    return std::unique(begin, end,
+                       [&](const Entry& a, const Entry& b) { return compare(a, b) == 0; });
 }
 
 struct Run {
-    std::size_t begin, end; // positions in the order of the run's sorted lines
+    std::size_t begin, end; // positions in the entries of the run's sorted lines
 };
 
-// The head of a run while merging: its next line and that line's key.
-struct RunHead {
+// A key computed again while merging, only when heads tie: the buffer keeps its allocation.
+struct MergeKey {
+    static constexpr std::size_t kNone = std::size_t(-1);
+
+    std::size_t line = kNone; // whose key `key` holds
     std::string key;
-    std::size_t run;
-    std::size_t at;
-};
 
-// Orders heads so that the queue's top is the least key, and of equal keys the earliest run:
-// runs are in reading order, so the line read first is taken first.
-struct LaterHead {
-    bool operator()(const RunHead& a, const RunHead& b) const {
-        const int c = a.key.compare(b.key);
-        return c != 0 ? c > 0 : a.run > b.run;
+    std::string_view Of(const WordSort& sort, const TextLines& lines, std::size_t wanted) {
+        if (line != wanted) {
+            key.clear();
+            sort.AppendSortKey(lines[wanted], key);
+            line = wanted;
+        }
+        return key;
     }
 };
 
-std::vector<std::size_t> MergeRuns(const TextLines& lines, const std::vector<std::size_t>& order,
-                                   const std::vector<Run>& runs, const WordSort& sort) {
-    std::vector<RunHead> heads; // a heap, least key on top
-    for (std::size_t r = 0; r < runs.size(); ++r) {
-        if (runs[r].begin != runs[r].end)
-            heads.push_back({sort.SortKey(lines[order[runs[r].begin]]), r, runs[r].begin});
-    }
-    std::make_heap(heads.begin(), heads.end(), LaterHead{});
+// Merges the sorted runs (in reading order) into one, dropping a line whose key equals the
+// last one kept: of equal keys the earliest run's line comes first, so the line read first
+// stays. Heads are compared by their entries; the full keys only when the heads tie.
+std::vector<std::size_t> MergeRuns(const TextLines& lines, const std::vector<Entry>& entries,
+                                   std::vector<Run> runs, const WordSort& sort) {
+    std::vector<MergeKey> runKeys(runs.size());
+    const auto compare = [&](const Entry& a, MergeKey& keyA, const Entry& b, MergeKey& keyB) {
+        const int c = CompareHeads(a, b);
+        return c != 0 ? c
+                      : CompareTails(keyA.Of(sort, lines, a.line), keyB.Of(sort, lines, b.line));
+    };
+    // A heap of run numbers, the least head on top, of equal heads the earliest run.
+    const auto later = [&](std::size_t a, std::size_t b) {
+        const int c =
+            compare(entries[runs[a].begin], runKeys[a], entries[runs[b].begin], runKeys[b]);
+        return c != 0 ? c > 0 : a > b;
+    };
+    std::vector<std::size_t> heads;
     std::size_t kept = 0;
-    for (const Run& run : runs)
-        kept += run.end - run.begin;
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        kept += runs[r].end - runs[r].begin;
+        if (runs[r].begin != runs[r].end)
+            heads.push_back(r);
+    }
+    std::make_heap(heads.begin(), heads.end(), later);
+
     std::vector<std::size_t> merged;
     merged.reserve(kept);
-    std::string lastKey;
+    Entry last{};
+    MergeKey lastKey;
     while (!heads.empty()) {
-        std::pop_heap(heads.begin(), heads.end(), LaterHead{});
-        RunHead head = std::move(heads.back());
-        heads.pop_back();
-        if (merged.empty() || head.key != lastKey) {
-            merged.push_back(order[head.at]);
-            lastKey.swap(head.key);
+        std::pop_heap(heads.begin(), heads.end(), later);
+        const std::size_t r = heads.back();
+        const Entry& head = entries[runs[r].begin];
+        if (merged.empty() || compare(head, runKeys[r], last, lastKey) != 0) {
+            merged.push_back(head.line);
+            last = head;
+            if (runKeys[r].line == head.line)
+                std::swap(lastKey, runKeys[r]); // the key is kept for the next comparison
         }
-        if (++head.at != runs[head.run].end) {
-            head.key = sort.SortKey(lines[order[head.at]]);
-            heads.push_back(std::move(head));
-            std::push_heap(heads.begin(), heads.end(), LaterHead{});
-        }
+        if (++runs[r].begin != runs[r].end)
+            std::push_heap(heads.begin(), heads.end(), later);
+        else
+            heads.pop_back();
     }
     return merged;
 }
@@ -112,26 +191,26 @@ std::size_t KeyBudgetFor(const TextLines& lines) {
 
 std::vector<std::size_t> SortedDistinctLines(const TextLines& lines, std::size_t keyBudget) {
     const WordSort sort;
-    std::vector<std::size_t> order(lines.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-
+    std::vector<Entry> entries;
+    entries.reserve(lines.size());
     std::vector<Run> runs;
     {
-        // Keys are about six times their text: a small catalogue reserves no more than it needs.
-        RunKeys keys(std::min(keyBudget, lines.textBytes() * 8));
-        std::size_t first = 0;
+        // A small catalogue reserves no more than its keys can take.
+        RunKeys keys(
+            std::min(keyBudget, WordSort::MostKeyBytes(lines.textBytes()) + 4 * lines.size()));
         const auto closeRun = [&] {
-            const auto begin = order.begin() + std::ptrdiff_t(first);
-            const auto end = SortRun(begin, first, keys);
-            runs.push_back({first, std::size_t(end - order.begin())});
-            first += keys.size();
-            keys.Clear();
+            for (std::size_t line = keys.first(); line < keys.first() + keys.size(); ++line)
+                entries.push_back(EntryFor(line, keys.KeyOf(line)));
+            const auto begin = entries.begin() + std::ptrdiff_t(keys.first());
+            const auto end = SortRun(begin, entries.end(), keys);
+            runs.push_back(
+                {std::size_t(begin - entries.begin()), std::size_t(end - entries.begin())});
+            keys.Next();
         };
         for (std::size_t line = 0; line < lines.size(); ++line) {
-            const std::string key = sort.SortKey(lines[line]);
-            if (!keys.Add(key)) {
+            if (!keys.Add(sort, lines[line])) {
                 closeRun();
-                keys.Add(key);
+                keys.Add(sort, lines[line]);
             }
         }
         if (keys.size() != 0)
@@ -139,10 +218,13 @@ std::vector<std::size_t> SortedDistinctLines(const TextLines& lines, std::size_t
     }
 
     if (runs.size() == 1) {
-        order.resize(runs.front().end);
+        std::vector<std::size_t> order;
+        order.reserve(runs.front().end);
+        for (std::size_t i = 0; i < runs.front().end; ++i)
+            order.push_back(entries[i].line);
         return order;
     }
-    return MergeRuns(lines, order, runs, sort);
+    return MergeRuns(lines, entries, std::move(runs), sort);
 }
 
 } // namespace disc

@@ -10,10 +10,11 @@ namespace disc {
 // The catalogue's order applied to record lines: the numbers of the lines in sorted order,
 // equal lines dropped (the one read first stays).
 //
-// Sort keys are several times longer than their lines, so they are not all held at once:
+// Sort keys are about three times longer than their lines, so they are not all held at once:
 // runs of lines whose keys fit in `keyBudget` bytes are sorted on their own, and the runs
-// then merged, which gives each line's key a second time. A catalogue whose keys fit in the
-// budget is sorted in one run and keyed once.
+// then merged. Each line keeps the first 16 bytes of its key beside its number (24 bytes a
+// line), which decide most comparisons; the merge keys a line again only where those tie.
+// A catalogue whose keys fit in the budget is sorted in one run.
 std::vector<std::size_t> SortedDistinctLines(const TextLines& lines, std::size_t keyBudget);
 
 // The budget LoadCatalogue uses: as many key bytes as the text has, and never less than a

@@ -1,6 +1,7 @@
 #include "SectionTable.h"
 
 #include <array>
+#include <cstdint>
 #include <stdexcept>
 
 namespace disc {
@@ -50,11 +51,22 @@ const SectionInfo& SectionRow(int section) {
     return kSections[static_cast<size_t>(section - 1)];
 }
 
-std::optional<int> SectionForCode(std::string_view field) {
+// Every code is one byte, so a field is looked up by its byte: this runs for each record line.
+constexpr auto kSectionByCodeByte = [] {
+    std::array<std::uint8_t, 256> sections{}; // 0: no section
     for (const auto& row : kSections) {
-        if (row.code == field)
-            return row.section;
+        if (row.code.size() != 1)
+            throw std::logic_error("a section code is one byte");
+        sections[static_cast<std::uint8_t>(row.code[0])] = static_cast<std::uint8_t>(row.section);
     }
+    return sections;
+}();
+
+std::optional<int> SectionForCode(std::string_view field) {
+    if (field.size() != 1)
+        return std::nullopt;
+    if (const int section = kSectionByCodeByte[static_cast<std::uint8_t>(field[0])])
+        return section;
     return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 #include "RegularFile.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <numeric>
 
@@ -32,6 +33,12 @@ void AppendFileBytes(RegularFile& opened, const std::filesystem::path& file, std
         throw InOutError(IoCodeFromErrno(error, file));
 }
 
+// Where the first `c` in data[from, to) is; `to` when there is none.
+std::size_t Find(const char* data, std::size_t from, std::size_t to, char c) {
+    const void* found = std::memchr(data + from, c, to - from);
+    return found ? std::size_t(static_cast<const char*>(found) - data) : to;
+}
+
 // At most one line a line feed, and one more for the text after the last of each file.
 std::size_t MostLines(std::string_view bytes, std::size_t files) {
     return std::size_t(std::count(bytes.begin(), bytes.end(), kLf)) + files;
@@ -39,30 +46,25 @@ std::size_t MostLines(std::string_view bytes, std::size_t files) {
 
 } // namespace
 
+// The bytes are searched a block at a time (memchr) and moved a line at a time: a line is the
+// bytes up to its LF, without its CRs (a CR before the LF ends the line, a lone one is
+// dropped), and without whatever follows a Ctrl+Z in it.
 std::size_t TextLines::SplitInPlace(std::size_t from, std::size_t to, std::size_t out) {
     char* const data = text_.data();
     std::size_t i = from;
     while (i < to) {
         if (data[i] == kEof)
-            break;             // Ctrl+Z where a line would begin ends the text
-        bool skipping = false; // after a Ctrl+Z inside a line, up to its line end
-        while (i < to) {
-            const char c = data[i++];
-            if (c == kLf)
-                break;
-            if (c == kCr) {
-                if (i < to && data[i] == kLf) {
-                    ++i;
-                    break;
-                }
-                continue; // a lone CR is dropped and the line goes on
-            }
-            if (c == kEof)
-                skipping = true;
-            if (!skipping)
-                data[out++] = c;
+            break; // Ctrl+Z where a line would begin ends the text
+        const std::size_t lineFeed = Find(data, i, to, kLf);
+        const std::size_t end = Find(data, i, lineFeed, kEof);
+        while (i < end) {
+            const std::size_t cr = Find(data, i, end, kCr);
+            std::memmove(data + out, data + i, cr - i);
+            out += cr - i;
+            i = cr + 1;
         }
         ends_.push_back(out);
+        i = lineFeed + 1;
     }
     return out;
 }

@@ -1,7 +1,9 @@
 #include "WordSort.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
-#include <cstring>
+#include <memory>
 
 namespace disc {
 
@@ -19,34 +21,43 @@ constexpr char kLevelSeparator = '\x01';
 // So a mark sorts by how far from the start of the letters it stands, and one standing later
 // sorts first.
 //
-// Every catalogue line is keyed once while loading: the first pass counts the weights, the
-// second writes each level straight into its place in the key.
+// Every catalogue line is keyed at least once while loading, so this is one pass over the
+// text: the primary weights go straight into the key, the accents and special weights, whose
+// places depend on how many letters there are, are gathered aside (on the stack for a text
+// of ordinary length) and copied after them.
 void WordSort::AppendSortKey(std::string_view cp1251Text, std::string& key) const {
-    std::size_t primaries = 0;
-    std::size_t specials = 0;
-    for (const char c : cp1251Text) {
-        const wordsort::ByteWeights& w = table_[static_cast<std::uint8_t>(c)];
-        primaries += w.primary != 0;
-        specials += w.special != 0;
+    constexpr std::size_t kTextOnStack = 256;
+    constexpr std::size_t kAsideBytesPerByte = 5; // an accent, or a special weight and its place
+    std::array<char, kAsideBytesPerByte * kTextOnStack> onStack;
+    std::unique_ptr<char[]> onHeap;
+    char* aside = onStack.data();
+    if (cp1251Text.size() > kTextOnStack) {
+        onHeap = std::make_unique_for_overwrite<char[]>(kAsideBytesPerByte * cp1251Text.size());
+        aside = onHeap.get();
     }
+    char* const accents = aside;
+    char* const specials = aside + cp1251Text.size();
 
     const std::size_t start = key.size();
-    const std::size_t specialsAt = start + 2 * primaries + 1 + primaries + 3;
-    key.resize(specialsAt + 4 * specials);
+    key.resize(start + MostKeyBytes(cp1251Text.size()));
     char* const base = key.data();
-    char* primary = base + start;
-    char* const accents = primary + 2 * primaries + 1;
+    char* out = base + start;
     char* accent = accents;
     char* accentsEnd = accents; // after the last accent that is not plain
-    char* special = base + specialsAt;
+    char* special = specials;
     std::uint16_t position = 0xFFFF;
+    // Read before writing: the key's bytes could alias this object and the table as far as
+    // the compiler knows, and it would read them again after each byte written.
+    const wordsort::Table& table = table_;
     for (const char c : cp1251Text) {
-        const wordsort::ByteWeights& w = table_[static_cast<std::uint8_t>(c)];
-        if (w.primary != 0) {
-            *primary++ = static_cast<char>(w.primary >> 8);
-            *primary++ = static_cast<char>(w.primary);
-            *accent++ = static_cast<char>(w.accent);
-            if (w.accent != wordsort::kPlainAccent)
+        const wordsort::ByteWeights& w = table[static_cast<std::uint8_t>(c)];
+        const std::uint16_t primary = w.primary;
+        const std::uint8_t accentWeight = w.accent;
+        if (primary != 0) {
+            *out++ = static_cast<char>(primary >> 8);
+            *out++ = static_cast<char>(primary);
+            *accent++ = static_cast<char>(accentWeight);
+            if (accentWeight != wordsort::kPlainAccent)
                 accentsEnd = accent;
             --position; // Windows keeps 16 bits: past 65,535 letters it wraps
         } else if (w.special != 0) {
@@ -56,13 +67,12 @@ void WordSort::AppendSortKey(std::string_view cp1251Text, std::string& key) cons
             *special++ = static_cast<char>(w.special);
         }
     }
-    *primary = kLevelSeparator;
-    char* end = accentsEnd;
+    *out++ = kLevelSeparator;
+    out = std::copy(accents, accentsEnd, out);
     for (int level = 0; level < 3; ++level)
-        *end++ = kLevelSeparator;
-    const std::size_t specialBytes = 4 * specials;
-    std::memmove(end, base + specialsAt, specialBytes);
-    key.resize(std::size_t(end - base) + specialBytes);
+        *out++ = kLevelSeparator;
+    out = std::copy(specials, special, out);
+    key.resize(std::size_t(out - base));
 }
 
 std::string WordSort::SortKey(std::string_view cp1251Text) const {

@@ -2,6 +2,7 @@
 
 #include "WordSortTable.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,9 @@ class WordSort {
     std::string SortKey(std::string_view cp1251Text) const;
     // The same key, appended to `key`.
     void AppendSortKey(std::string_view cp1251Text, std::string& key) const;
+    // The most AppendSortKey adds to its buffer, also on the way: a key takes 3 bytes for a
+    // letter, 4 for a mark, and 4 more in all.
+    static constexpr std::size_t MostKeyBytes(std::size_t textBytes) { return 4 * textBytes + 4; }
 
     // <0, 0 or >0, as the texts compare.
     int Compare(std::string_view a, std::string_view b) const;

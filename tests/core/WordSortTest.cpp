@@ -1,6 +1,6 @@
 #include "WordSort.h"
-#include "Cp1251.h"
 #include "CatalogueOrder.h"
+#include "Cp1251.h"
 #include "TextFile.h"
 
 #include <gtest/gtest.h>
@@ -27,44 +27,61 @@ struct Pair {
     const char* higher;
 };
 
+const Pair kOrderedPairs[] = {
+    // Hyphen and apostrophe only break ties.
+    {"coop", "co-op"},
+    {"co-op", "coopa"},
+    {"co'op", "co-op"},
+    // A mark standing later, after more letters, sorts first.
+    {"coo-p", "co-op"},
+    {"v2-", "'v2"},
+    {"co-op", "co-o-p"},
+    {"ab", "a-z"},
+    // "@" against the characters of a longer name.
+    {"Chess Pro@x", "Chess@x"},
+    {"Chess@x", "Chess_@x"},
+    {"Chess#@x", "Chess@x"},
+    {"Chess@x", "ChessPro@x"},
+    {"Chess@x", "Chess2@x"},
+    // Symbols, digits, Latin, Cyrillic.
+    {"!", "0"},
+    {"~", "0"},
+    {">", "0"},
+    {"9", "a"},
+    {"z", "а"},
+    {"Z", "а"},
+    {"zz", "Б"},
+    // Accents count at a lower level than letters.
+    {"Еж", "Ёж"},
+    {"Ёж", "Ежи"},
+    {"е", "ё"},
+    {"ё", "ж"},
+    // Case is ignored for the order itself.
+    {"apple", "Banana"},
+    {"Apple", "banana"},
+    {"абв", "АБГ"},
+};
+
 TEST_F(WordSortTest, OrdersPairs) {
-    const Pair pairs[] = {
-        // Hyphen and apostrophe only break ties.
-        {"coop", "co-op"},
-        {"co-op", "coopa"},
-        {"co'op", "co-op"},
-        // A mark standing later, after more letters, sorts first.
-        {"coo-p", "co-op"},
-        {"v2-", "'v2"},
-        {"co-op", "co-o-p"},
-        {"ab", "a-z"},
-        // "@" against the characters of a longer name.
-        {"Chess Pro@x", "Chess@x"},
-        {"Chess@x", "Chess_@x"},
-        {"Chess#@x", "Chess@x"},
-        {"Chess@x", "ChessPro@x"},
-        {"Chess@x", "Chess2@x"},
-        // Symbols, digits, Latin, Cyrillic.
-        {"!", "0"},
-        {"~", "0"},
-        {">", "0"},
-        {"9", "a"},
-        {"z", "а"},
-        {"Z", "а"},
-        {"zz", "Б"},
-        // Accents count at a lower level than letters.
-        {"Еж", "Ёж"},
-        {"Ёж", "Ежи"},
-        {"е", "ё"},
-        {"ё", "ж"},
-        // Case is ignored for the order itself.
-        {"apple", "Banana"},
-        {"Apple", "banana"},
-        {"абв", "АБГ"},
-    };
-    for (const auto& p : pairs) {
+    for (const auto& p : kOrderedPairs) {
         EXPECT_LT(Compare(p.lower, p.higher), 0) << p.lower << " < " << p.higher;
         EXPECT_GT(Compare(p.higher, p.lower), 0) << p.higher << " > " << p.lower;
+    }
+}
+
+// Texts far longer than a catalogue line: a common start, with letters, accents and marks of
+// its own, shifts every level of both keys alike, so each pair keeps its order.
+TEST_F(WordSortTest, PairsKeepTheirOrderBehindALongCommonStart) {
+    std::string accentsAndMarks;
+    for (int i = 0; i < 300; ++i)
+        accentsAndMarks += "ё-е'";
+    for (const std::string& common : {std::string(1000, 'x'), accentsAndMarks}) {
+        for (const auto& p : kOrderedPairs) {
+            EXPECT_LT(Compare(common + p.lower, common + p.higher), 0)
+                << p.lower << " < " << p.higher;
+            EXPECT_GT(Compare(common + p.higher, common + p.lower), 0)
+                << p.higher << " > " << p.lower;
+        }
     }
 }
 
@@ -107,8 +124,9 @@ TEST_F(WordSortTest, MarkPlacesWrapAfter65535Letters) {
 }
 
 // The catalogue inserts lines one by one by bisection, skipping a line equal to one already
-// there; SortedDistinctLines must give exactly that list, whatever its key budget. Lines with many ties (case
-// variants, ignored bytes, marks in different places), short and behind a long common start.
+// there; SortedDistinctLines must give exactly that list, whatever its key budget. Lines with many
+// ties (case variants, ignored bytes, marks in different places), short and behind a long common
+// start.
 TEST_F(WordSortTest, SortingLinesIsInsertionByBisection) {
     const std::string alphabet("aAbB-'\x96\x97\xAD\x00 \xA0\xE5\xC5\xB8\xA8\xB9N\x01", 19);
     std::uint32_t seed = 7;
