@@ -104,45 +104,6 @@ void TopDownPlane(QPainter& p, QPointF c, qreal s, const QColor& color, bool up)
 
 } // namespace
 
-void Snake(QPainter& p, const QRectF& r, Rng&, int) {
-    const QColor lcd(0x9b, 0xbc, 0x0f), ink(0x0f, 0x38, 0x0f);
-    p.fillRect(r, lcd);
-    const int cols = 14;
-    const qreal cell = r.width() / cols;
-    const int rows = std::max(6, static_cast<int>(r.height() / cell));
-    p.setFont(PixelFont(cell * 1.1, true));
-    p.setPen(ink);
-    p.drawText(QRectF(r.left() + cell * 0.4, r.top(), r.width(), cell * 1.3),
-               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("0120"));
-    const QRectF field(r.left(), r.top() + cell * 1.3, r.width(), (rows - 1.4) * cell);
-    p.setPen(QPen(ink, std::max<qreal>(1, cell * 0.3)));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(field.adjusted(cell * 0.2, cell * 0.2, -cell * 0.2, -cell * 0.2));
-    p.setPen(Qt::NoPen);
-
-    int x = 2, y = rows - 4;
-    std::vector<std::pair<int, int>> body{{x, y}};
-    for (const char move : std::string_view("RRRRRRRUUULLLLUUU")) {
-        x += move == 'R' ? 1 : move == 'L' ? -1 : 0;
-        y += move == 'D' ? 1 : move == 'U' ? -1 : 0;
-        body.emplace_back(x, y);
-    }
-    const auto cellRect = [&](int cx, int cy) {
-        return QRectF(field.left() + cx * cell, field.top() + (cy - 1) * cell, cell, cell);
-    };
-    for (const auto& [cx, cy] : body)
-        p.fillRect(cellRect(cx, cy).adjusted(cell * 0.08, cell * 0.08, -cell * 0.08, -cell * 0.08),
-                   ink);
-    const QRectF head = cellRect(body.back().first, body.back().second);
-    p.fillRect(
-        QRectF(head.center().x() - cell * 0.1, head.top() + cell * 0.25, cell * 0.2, cell * 0.2),
-        lcd);
-    p.setBrush(ink);
-    const QRectF apple = cellRect(cols - 4, 3);
-    p.drawEllipse(apple.center(), cell * 0.38, cell * 0.38);
-    p.fillRect(QRectF(apple.center().x(), apple.top() - cell * 0.1, cell * 0.12, cell * 0.3), ink);
-}
-
 void Blocks(QPainter& p, const QRectF& r, Rng& rng, int) {
     static const std::array<QColor, 7> kColors{QColor(0x00, 0xbc, 0xd4), QColor(0xff, 0xc1, 0x07),
                                                QColor(0x9c, 0x27, 0xb0), QColor(0x4c, 0xaf, 0x50),

@@ -1,0 +1,167 @@
+// Board and grid game screens, described as text boards (see TileBoards.h).
+
+#include "ScreenScenes.h"
+#include "TileBoards.h"
+
+namespace disc::sample::scenes {
+
+namespace {
+
+// A line of text across the top of `r`, `share` of its height; returns the rest of `r`.
+QRectF Header(QPainter& p, const QRectF& r, qreal share, const QString& text, const QColor& ink) {
+    const QRectF bar(r.left(), r.top(), r.width(), r.height() * share);
+    p.setPen(ink);
+    p.setFont(PixelFont(std::max<qreal>(5, bar.height() * 0.55), true));
+    p.drawText(bar, Qt::AlignCenter, text);
+    return r.adjusted(0, bar.height(), 0, 0);
+}
+
+QRectF Margin(const QRectF& r, qreal share) {
+    const qreal m = r.width() * share;
+    return r.adjusted(m, m, -m, -m);
+}
+
+// After 1. e4 e5 2. Nf3 Nc6, white to move; '*' marks the last move.
+constexpr TileLook kChessLegend[] = {
+    {'*', Look::Fill, 0x80cddc39},
+    {'K', Look::Glyph, 0xfffbfbf2, 0xff302820, "♚"},
+    {'k', Look::Glyph, 0xff24201c, 0xff9e8e7e, "♚"},
+    {'Q', Look::Glyph, 0xfffbfbf2, 0xff302820, "♛"},
+    {'q', Look::Glyph, 0xff24201c, 0xff9e8e7e, "♛"},
+    {'R', Look::Glyph, 0xfffbfbf2, 0xff302820, "♜"},
+    {'r', Look::Glyph, 0xff24201c, 0xff9e8e7e, "♜"},
+    {'B', Look::Glyph, 0xfffbfbf2, 0xff302820, "♝"},
+    {'b', Look::Glyph, 0xff24201c, 0xff9e8e7e, "♝"},
+    {'N', Look::Glyph, 0xfffbfbf2, 0xff302820, "♞"},
+    {'n', Look::Glyph, 0xff24201c, 0xff9e8e7e, "♞"},
+    {'P', Look::Glyph, 0xfffbfbf2, 0xff302820, "♟"},
+    {'p', Look::Glyph, 0xff24201c, 0xff9e8e7e, "♟"},
+};
+constexpr Board kChess{"r.bqkbnr|pppp.ppp|..n.....|....p...|....P...|.....N..|PPPP.PPP|RNBQKB.R",
+                       kChessLegend,
+                       0xffeed8b0,
+                       0xffb58862,
+                       0,
+                       "........|........|........|........|........|.....*..|........|......*."};
+
+// A crate-pushing level: walls, floor, goals, crates and the keeper; '~' is outside.
+constexpr uint32_t kFloor = 0xff5d4037;
+constexpr TileLook kStoreLegend[] = {
+    {'#', Look::Bevel, 0xffb71c1c},
+    {' ', Look::Fill, kFloor},
+    {'.', Look::Fill, kFloor},
+    {'.', Look::Disc, 0xffffeb3b, 0, nullptr, 0.35},
+    {'$', Look::Fill, kFloor},
+    {'$', Look::Bevel, 0xffd79b4e, 0, nullptr, 0.08},
+    {'$', Look::Cross, 0xff6d4c41, 0, nullptr, 0.22},
+    {'@', Look::Fill, kFloor},
+    {'@', Look::Disc, 0xff29b6f6, 0, nullptr, 0.18},
+};
+constexpr Board kStore{"~~#####~~|###   #~~|#.$ # ##~|# #  . #~|# $ @$ #~|## .  ###|~#####~~~",
+                       kStoreLegend};
+
+constexpr TileLook kFifteenLegend[] = {
+    {'a', Look::Tablet, 0xffffe0b2, 0xffd79b4e, "10", 0.02},
+    {'b', Look::Tablet, 0xffffe0b2, 0xffd79b4e, "11", 0.02},
+    {'c', Look::Tablet, 0xffffe0b2, 0xffd79b4e, "12", 0.02},
+    {'d', Look::Tablet, 0xffffe0b2, 0xffd79b4e, "13", 0.02},
+    {'e', Look::Tablet, 0xffffe0b2, 0xffd79b4e, "14", 0.02},
+    {'f', Look::Tablet, 0xffffe0b2, 0xffd79b4e, "15", 0.02},
+    {0, Look::Tablet, 0xffffe0b2, 0xffd79b4e, nullptr, 0.02},
+};
+constexpr Board kFifteen{"1234|5678|9a.b|defc", kFifteenLegend};
+
+// The player's own fleet: ships, hits on them and misses of the opponent.
+constexpr TileLook kFleetLegend[] = {
+    {'S', Look::Bevel, 0xff90a4ae, 0, nullptr, 0.1},
+    {'X', Look::Bevel, 0xff90a4ae, 0, nullptr, 0.1},
+    {'X', Look::Cross, 0xffff3d00, 0, nullptr, 0.25},
+    {'o', Look::Disc, 0xc8ffffff, 0, nullptr, 0.4},
+};
+constexpr Board kFleet{".......S..|.SXXS..X..|...o...S..|o.........|SSS......o|"
+                       ".....S....|..o..X....|........S.|..SS..o...|.o......o.",
+                       kFleetLegend, 0, 0, 0x5affffff};
+
+constexpr TileLook kNoughtsLegend[] = {
+    {'X', Look::Cross, 0xffd32f2f, 0, nullptr, 0.18},
+    {'O', Look::Ring, 0xff1565c0, 0, nullptr, 0.18},
+};
+constexpr Board kNoughts{"XO.|OX.|..X", kNoughtsLegend};
+
+// A word game: the start word across the middle, letters added around it, the chosen cell.
+constexpr TileLook kLettersLegend[] = {
+    {'.', Look::Bevel, 0xffd7ccc8, 0, nullptr, 0.03},
+    {'*', Look::Bevel, 0xffffcc80, 0, nullptr, 0.03},
+    {0, Look::Bevel, 0xfffff8e1, 0, nullptr, 0.03},
+    {0, Look::Glyph, 0xff3e2723, 0xff3e2723, nullptr, 0.2, true},
+};
+constexpr Board kLetters{".....|.К*Т.|БАЛДА|.ОРЕН|..С..", kLettersLegend};
+
+constexpr uint32_t kLcdInk = 0xff0f380f;
+constexpr TileLook kSnakeLegend[] = {
+    {'#', Look::Fill, kLcdInk, 0, nullptr, 0.25}, {'o', Look::Fill, kLcdInk, 0, nullptr, 0.08},
+    {'O', Look::Fill, kLcdInk, 0, nullptr, 0.08}, {'O', Look::Fill, 0xff9bbc0f, 0, nullptr, 0.4},
+    {'@', Look::Disc, kLcdInk, 0, nullptr, 0.12},
+};
+constexpr Board kSnake{"##############|#............#|#.........@..#|#............#|"
+                       "#...O........#|#...o........#|#...o........#|#...ooooo....#|"
+                       "#.......o....#|#.......o....#|#.ooooooo....#|#............#|"
+                       "#............#|##############",
+                       kSnakeLegend};
+
+} // namespace
+
+void Chess(QPainter& p, const QRectF& r, Rng&, int) {
+    p.fillRect(r, QColor(0x3b, 0x2a, 0x1a));
+    PaintBoard(p, Margin(r, 0.03), kChess);
+}
+
+void Fifteen(QPainter& p, const QRectF& r, Rng&, int) {
+    p.fillRect(r, QColor(0x4e, 0x34, 0x2e));
+    PaintBoard(p, Margin(r, 0.05), kFifteen);
+}
+
+void SeaBattle(QPainter& p, const QRectF& r, Rng&, int) {
+    FillVertical(p, r, QColor(0x02, 0x77, 0xbd), QColor(0x01, 0x3a, 0x6b));
+    PaintBoard(p, Margin(Header(p, r, 0.12, QStringLiteral("Ваш ход"), Qt::white), 0.04), kFleet);
+}
+
+void Letters(QPainter& p, const QRectF& r, Rng&, int) {
+    p.fillRect(r, QColor(0xef, 0xeb, 0xe9));
+    const QRectF rest =
+        Header(p, r, 0.14, QStringLiteral("Вы 12 : 9 Соперник"), QColor(0x4e, 0x34, 0x2e));
+    PaintBoard(p, Margin(rest, 0.04), kLetters);
+}
+
+void Snake(QPainter& p, const QRectF& r, Rng&, int) {
+    p.fillRect(r, QColor(0x9b, 0xbc, 0x0f));
+    PaintBoard(p, Header(p, r, 0.1, QStringLiteral("0120"), QColor::fromRgba(kLcdInk)), kSnake);
+}
+
+void TicTacToe(QPainter& p, const QRectF& r, Rng&, int) {
+    p.fillRect(r, QColor(0xff, 0xfd, 0xe7));
+    p.setPen(QPen(QColor(0xbb, 0xde, 0xfb), std::max<qreal>(0.8, r.width() * 0.005)));
+    for (qreal y = r.top(); y < r.bottom(); y += r.height() / 14)
+        p.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
+    const QRectF grid = CentredSquare(r, r.width() * 0.1);
+    p.setPen(QPen(QColor(0x1a, 0x23, 0x7e), r.width() * 0.025, Qt::SolidLine, Qt::RoundCap));
+    for (int k = 1; k < 3; ++k) {
+        p.drawLine(GridCell(grid, 3, 1, k, 0).topLeft(), GridCell(grid, 3, 1, k, 0).bottomLeft());
+        p.drawLine(GridCell(grid, 1, 3, 0, k).topLeft(), GridCell(grid, 1, 3, 0, k).topRight());
+    }
+    PaintBoard(p, grid, kNoughts);
+    const qreal m = grid.width() * 0.05;
+    p.setPen(QPen(QColor(0xd3, 0x2f, 0x2f, 160), r.width() * 0.02, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(grid.topLeft() + QPointF(m, m), grid.bottomRight() - QPointF(m, m));
+}
+
+void Maze(QPainter& p, const QRectF& r, Rng& rng, int variant) {
+    if (variant == 1) {
+        p.fillRect(r, QColor(0x21, 0x21, 0x21));
+        PaintBoard(p, r, kStore);
+        return;
+    }
+    RandomMaze(p, r, rng);
+}
+
+} // namespace disc::sample::scenes
