@@ -109,6 +109,38 @@ constexpr Board kSnake{"##############|#............#|#.........@..#|#..........
                        "#............#|##############",
                        kSnakeLegend};
 
+// A solved grid with most digits still to find; the chosen cell and its row and column lit.
+constexpr TileLook kSudokuLegend[] = {
+    {'-', Look::Fill, 0xffe3f2fd},
+    {'*', Look::Fill, 0xff90caf9},
+    {0, Look::Glyph, 0xff212121, 0xff212121, nullptr, 0.12},
+};
+constexpr Board kSudoku{
+    "12.4.67.9|4567.91..|.8.1.3456|.3..6.891|.67.91..4|....3.56.|345....1.|..8..2.4.|...34.678",
+    kSudokuLegend,
+    0,
+    0,
+    0xff37474f,
+    "....-....|....-....|....-....|----*----|....-....|....-....|....-....|....-....|....-...."};
+
+// A field half cleared: closed cells, flags, open cells and the counts of mines around them.
+constexpr uint32_t kOpenCell = 0xffd6d6d6;
+constexpr TileLook kMinesLegend[] = {
+    {'#', Look::Bevel, 0xffbdbdbd},
+    {'F', Look::Bevel, 0xffbdbdbd},
+    {'F', Look::Glyph, 0xffe53935, 0xff212121, "⚑", 0.2},
+    {'_', Look::Fill, kOpenCell, 0, nullptr, 0.03},
+    {'1', Look::Fill, kOpenCell, 0, nullptr, 0.03},
+    {'1', Look::Glyph, 0xff1919d2, 0xff1919d2, nullptr, 0.14},
+    {'2', Look::Fill, kOpenCell, 0, nullptr, 0.03},
+    {'2', Look::Glyph, 0xff388e3c, 0xff388e3c, nullptr, 0.14},
+    {'3', Look::Fill, kOpenCell, 0, nullptr, 0.03},
+    {'3', Look::Glyph, 0xffd32f2f, 0xffd32f2f, nullptr, 0.14},
+};
+constexpr Board kMines{"###F#####|#1121#F##|#1__1122#|#1_____1#|#2__11_1#|#F13F1_1#|"
+                       "##F3#211#|###1#####|#########|#########",
+                       kMinesLegend};
+
 } // namespace
 
 void Chess(QPainter& p, const QRectF& r, Rng&, int) {
@@ -153,6 +185,31 @@ void TicTacToe(QPainter& p, const QRectF& r, Rng&, int) {
     const qreal m = grid.width() * 0.05;
     p.setPen(QPen(QColor(0xd3, 0x2f, 0x2f, 160), r.width() * 0.02, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(grid.topLeft() + QPointF(m, m), grid.bottomRight() - QPointF(m, m));
+}
+
+void Sudoku(QPainter& p, const QRectF& r, Rng&, int) {
+    p.fillRect(r, QColor(0xfa, 0xfa, 0xfa));
+    const QRectF grid = PaintBoard(p, Margin(r, 0.03), kSudoku);
+    p.setPen(QPen(QColor(0x37, 0x47, 0x4f), std::max<qreal>(1, r.width() * 0.012)));
+    p.setBrush(Qt::NoBrush);
+    for (int k = 0; k < 3; ++k)
+        for (int j = 0; j < 3; ++j)
+            p.drawRect(GridCell(grid, 3, 3, k, j));
+}
+
+void Mines(QPainter& p, const QRectF& r, Rng&, int) {
+    p.fillRect(r, QColor(0xbd, 0xbd, 0xbd));
+    const qreal header = r.height() * 0.12;
+    const QRectF counter(r.left() + r.width() * 0.05, r.top() + header * 0.15, r.width() * 0.25,
+                         header * 0.7);
+    p.fillRect(counter, Qt::black);
+    p.setPen(QColor(0xff, 0x17, 0x44));
+    p.setFont(PixelFont(counter.height() * 0.8, true));
+    p.drawText(counter, Qt::AlignCenter, QStringLiteral("010"));
+    p.setPen(QPen(Qt::black, std::max<qreal>(0.8, r.width() * 0.006)));
+    p.setBrush(QColor(0xff, 0xeb, 0x3b));
+    p.drawEllipse(QPointF(r.center().x(), r.top() + header / 2), header * 0.35, header * 0.35);
+    PaintBoard(p, r.adjusted(0, header, 0, 0), kMines);
 }
 
 void Maze(QPainter& p, const QRectF& r, Rng& rng, int variant) {
