@@ -88,15 +88,6 @@ constexpr TileLook kNoughtsLegend[] = {
 };
 constexpr Board kNoughts{"XO.|OX.|..X", kNoughtsLegend};
 
-// A word game: the start word across the middle, letters added around it, the chosen cell.
-constexpr TileLook kLettersLegend[] = {
-    {'.', Look::Bevel, 0xffd7ccc8, 0, nullptr, 0.03},
-    {'*', Look::Bevel, 0xffffcc80, 0, nullptr, 0.03},
-    {0, Look::Bevel, 0xfffff8e1, 0, nullptr, 0.03},
-    {0, Look::Glyph, 0xff3e2723, 0xff3e2723, nullptr, 0.2, true},
-};
-constexpr Board kLetters{".....|.К*Т.|БАЛДА|.ОРЕН|..С..", kLettersLegend};
-
 constexpr uint32_t kLcdInk = 0xff0f380f;
 constexpr TileLook kSnakeLegend[] = {
     {'#', Look::Fill, kLcdInk, 0, nullptr, 0.25}, {'o', Look::Fill, kLcdInk, 0, nullptr, 0.08},
@@ -156,13 +147,6 @@ void Fifteen(QPainter& p, const QRectF& r, Rng&, int) {
 void SeaBattle(QPainter& p, const QRectF& r, Rng&, int) {
     FillVertical(p, r, QColor(0x02, 0x77, 0xbd), QColor(0x01, 0x3a, 0x6b));
     PaintBoard(p, Margin(Header(p, r, 0.12, QStringLiteral("Ваш ход"), Qt::white), 0.04), kFleet);
-}
-
-void Letters(QPainter& p, const QRectF& r, Rng&, int) {
-    p.fillRect(r, QColor(0xef, 0xeb, 0xe9));
-    const QRectF rest =
-        Header(p, r, 0.14, QStringLiteral("Вы 12 : 9 Соперник"), QColor(0x4e, 0x34, 0x2e));
-    PaintBoard(p, Margin(rest, 0.04), kLetters);
 }
 
 void Snake(QPainter& p, const QRectF& r, Rng&, int) {

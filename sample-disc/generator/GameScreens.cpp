@@ -410,7 +410,7 @@ void Island(QPainter& p, const QRectF& r, Rng& rng, int) {
     p.drawEllipse(QPointF(ship.x(), ship.y() - s * 0.54), s * 0.06, s * 0.06);
 }
 
-void Platform(QPainter& p, const QRectF& r, Rng& rng, int variant) {
+void Platform(QPainter& p, const QRectF& r, Rng&, int variant) {
     const qreal tile = r.width() / 10;
     const qreal groundTop = r.bottom() - tile * 1.4;
     p.setPen(Qt::NoPen);
@@ -456,70 +456,37 @@ void Platform(QPainter& p, const QRectF& r, Rng& rng, int variant) {
                       tile * 0.1);
         return;
     }
-    if (variant == 2) {
-        // Rooftops at dusk and a ninja in mid-jump.
-        FillVertical(p, r, QColor(0x31, 0x1b, 0x92), QColor(0xff, 0x8a, 0x65));
-        p.setBrush(QColor(0xff, 0xf9, 0xc4));
-        p.drawEllipse(QPointF(r.left() + r.width() * 0.72, r.top() + r.height() * 0.22),
-                      r.width() * 0.15, r.width() * 0.15);
-        p.setBrush(QColor(0x1a, 0x10, 0x2a));
-        for (int i = 0; i < 3; ++i) {
-            const qreal x = r.left() + r.width() * (i * 0.36 - 0.04);
-            const qreal top = r.top() + r.height() * (0.62 + 0.08 * (i % 2));
-            p.drawRect(QRectF(x + r.width() * 0.04, top, r.width() * 0.26, r.bottom() - top));
-            p.drawPolygon(QPolygonF{{x, top},
-                                    {x + r.width() * 0.34, top},
-                                    {x + r.width() * 0.25, top - r.height() * 0.07},
-                                    {x + r.width() * 0.09, top - r.height() * 0.07}});
-        }
-        Figure(p, QPointF(r.left() + r.width() * 0.45, r.top() + r.height() * 0.5),
-               r.height() * 0.16, QColor(0x10, 0x10, 0x10), QColor(0x10, 0x10, 0x10));
-        p.fillRect(QRectF(r.left() + r.width() * 0.41, r.top() + r.height() * 0.365,
-                          r.width() * 0.09, r.height() * 0.015),
-                   QColor(0xe5, 0x39, 0x35));
-        p.setBrush(QColor(0xcf, 0xd8, 0xdc));
-        const QPointF star(r.left() + r.width() * 0.7, r.top() + r.height() * 0.42);
-        const qreal a = r.width() * 0.035;
-        p.drawPolygon(QPolygonF{{star.x(), star.y() - a * 2},
-                                {star.x() + a * 0.5, star.y() - a * 0.5},
-                                {star.x() + a * 2, star.y()},
-                                {star.x() + a * 0.5, star.y() + a * 0.5},
-                                {star.x(), star.y() + a * 2},
-                                {star.x() - a * 0.5, star.y() + a * 0.5},
-                                {star.x() - a * 2, star.y()},
-                                {star.x() - a * 0.5, star.y() - a * 0.5}});
-        return;
-    }
-    FillVertical(p, r, QColor(0x5c, 0x94, 0xfc), QColor(0xa8, 0xd8, 0xff));
-    p.setBrush(QColor(255, 255, 255, 220));
+    // Rooftops at dusk and a ninja in mid-jump.
+    FillVertical(p, r, QColor(0x31, 0x1b, 0x92), QColor(0xff, 0x8a, 0x65));
+    p.setBrush(QColor(0xff, 0xf9, 0xc4));
+    p.drawEllipse(QPointF(r.left() + r.width() * 0.72, r.top() + r.height() * 0.22),
+                  r.width() * 0.15, r.width() * 0.15);
+    p.setBrush(QColor(0x1a, 0x10, 0x2a));
     for (int i = 0; i < 3; ++i) {
-        const QPointF c(r.left() + rng.Unit() * r.width(),
-                        r.top() + r.height() * (0.08 + rng.Unit() * 0.2));
-        p.drawEllipse(c, tile * 0.9, tile * 0.4);
-        p.drawEllipse(c + QPointF(tile * 0.5, -tile * 0.2), tile * 0.6, tile * 0.4);
+        const qreal x = r.left() + r.width() * (i * 0.36 - 0.04);
+        const qreal top = r.top() + r.height() * (0.62 + 0.08 * (i % 2));
+        p.drawRect(QRectF(x + r.width() * 0.04, top, r.width() * 0.26, r.bottom() - top));
+        p.drawPolygon(QPolygonF{{x, top},
+                                {x + r.width() * 0.34, top},
+                                {x + r.width() * 0.25, top - r.height() * 0.07},
+                                {x + r.width() * 0.09, top - r.height() * 0.07}});
     }
-    for (int x = 0; x < 10; ++x) {
-        PaintBevel(p, QRectF(r.left() + x * tile, groundTop, tile, tile * 1.4),
-                   QColor(0xa0, 0x52, 0x2d));
-        p.fillRect(QRectF(r.left() + x * tile, groundTop, tile, tile * 0.3),
-                   QColor(0x4c, 0xaf, 0x50));
-    }
-    for (int x = 3; x < 7; ++x)
-        PaintBevel(p, QRectF(r.left() + x * tile, r.top() + r.height() * 0.5, tile, tile),
-                   x == 5 ? QColor(0xff, 0xb3, 0x00) : QColor(0xbf, 0x60, 0x30));
-    p.setFont(PixelFont(tile * 0.8, true));
-    p.setPen(QColor(0x5d, 0x40, 0x37));
-    p.drawText(QRectF(r.left() + 5 * tile, r.top() + r.height() * 0.5, tile, tile), Qt::AlignCenter,
-               QStringLiteral("?"));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xff, 0xd6, 0x00));
-    for (int i = 0; i < 4; ++i)
-        p.drawEllipse(QPointF(r.left() + (3.5 + i) * tile, r.top() + r.height() * 0.5 - tile * 0.8),
-                      tile * 0.25, tile * 0.35);
-    Figure(p, QPointF(r.left() + tile * 2, groundTop), tile * 1.6, QColor(0xe5, 0x39, 0x35),
-           QColor(0xff, 0xcc, 0xbc));
-    p.setBrush(QColor(0x6a, 0x1b, 0x9a));
-    p.drawEllipse(QPointF(r.left() + tile * 8, groundTop - tile * 0.4), tile * 0.5, tile * 0.4);
+    Figure(p, QPointF(r.left() + r.width() * 0.45, r.top() + r.height() * 0.5), r.height() * 0.16,
+           QColor(0x10, 0x10, 0x10), QColor(0x10, 0x10, 0x10));
+    p.fillRect(QRectF(r.left() + r.width() * 0.41, r.top() + r.height() * 0.365, r.width() * 0.09,
+                      r.height() * 0.015),
+               QColor(0xe5, 0x39, 0x35));
+    p.setBrush(QColor(0xcf, 0xd8, 0xdc));
+    const QPointF star(r.left() + r.width() * 0.7, r.top() + r.height() * 0.42);
+    const qreal a = r.width() * 0.035;
+    p.drawPolygon(QPolygonF{{star.x(), star.y() - a * 2},
+                            {star.x() + a * 0.5, star.y() - a * 0.5},
+                            {star.x() + a * 2, star.y()},
+                            {star.x() + a * 0.5, star.y() + a * 0.5},
+                            {star.x(), star.y() + a * 2},
+                            {star.x() - a * 0.5, star.y() + a * 0.5},
+                            {star.x() - a * 2, star.y()},
+                            {star.x() - a * 0.5, star.y() - a * 0.5}});
 }
 
 void Fishing(QPainter& p, const QRectF& r, Rng& rng, int) {

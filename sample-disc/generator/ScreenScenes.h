@@ -39,7 +39,6 @@ void Billiards(QPainter&, const QRectF&, Rng&, int);
 void Darts(QPainter&, const QRectF&, Rng&, int);
 void TicTacToe(QPainter&, const QRectF&, Rng&, int);
 void Cube(QPainter&, const QRectF&, Rng&, int);
-void Letters(QPainter&, const QRectF&, Rng&, int);
 void Forest(QPainter&, const QRectF&, Rng&, int);
 void Castle(QPainter&, const QRectF&, Rng&, int);
 void Tanks(QPainter&, const QRectF&, Rng&, int);
