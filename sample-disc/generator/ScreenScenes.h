@@ -12,7 +12,7 @@ namespace disc::sample::scenes {
 
 using Scene = void (*)(QPainter& p, const QRectF& r, Rng& rng, int variant);
 
-// Games (GameScreens.cpp, BoardScreens.cpp, BoardScenes.cpp).
+// Games (GameScreens.cpp, BoardScreens.cpp, BoardScenes.cpp, SportScenes.cpp).
 void Chess(QPainter&, const QRectF&, Rng&, int);
 void Snake(QPainter&, const QRectF&, Rng&, int);
 void Blocks(QPainter&, const QRectF&, Rng&, int);
