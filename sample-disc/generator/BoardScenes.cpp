@@ -132,7 +132,38 @@ constexpr Board kMines{"###F#####|#1121#F##|#1__1122#|#1_____1#|#2__11_1#|#F13F1
                        "##F3#211#|###1#####|#########|#########",
                        kMinesLegend};
 
+// Falling blocks: the well with a piece on its way down and the rows below, one letter a colour.
+constexpr TileLook kWellLegend[] = {
+    {'c', Look::Bevel, 0xff00bcd4}, {'y', Look::Bevel, 0xffffc107}, {'p', Look::Bevel, 0xff9c27b0},
+    {'g', Look::Bevel, 0xff4caf50}, {'r', Look::Bevel, 0xfff44336}, {'b', Look::Bevel, 0xff2196f3},
+    {'o', Look::Bevel, 0xffff9800},
+};
+constexpr Board kWell{
+    "..........|..........|..........|....ppp...|.....p....|..........|..........|"
+    "..........|..........|..........|b....g..y.|cc.o.gg.yy|rcboo.gyyc|"
+    "rrbbo.ggcc|yrrcbbo.gg|pyrcc.bboo",
+    kWellLegend, 0xff000000, 0xff000000};
+constexpr Board kNextPiece{"o..|ooo", kWellLegend};
+
 } // namespace
+
+void Blocks(QPainter& p, const QRectF& r, Rng&, int) {
+    p.fillRect(r, QColor(0x10, 0x14, 0x30));
+    const QRectF well =
+        PaintBoard(p, QRectF(r.left(), r.top(), r.width() * 0.66, r.height()), kWell);
+    const qreal cell = well.width() / 10;
+    const QRectF panel(well.right() + cell * 0.6, well.top() + cell,
+                       r.right() - well.right() - cell, cell * 4);
+    p.setPen(QPen(QColor(0x80, 0x90, 0xc0), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(panel);
+    PaintBoard(p, Margin(panel, 0.15), kNextPiece);
+    p.setPen(QColor(0xe0, 0xe8, 0xff));
+    p.setFont(PixelFont(std::max<qreal>(5, cell * 0.9), true));
+    const QRectF line(panel.left(), panel.bottom() + cell, panel.width(), cell * 1.5);
+    p.drawText(line, Qt::AlignHCenter, QStringLiteral("2380"));
+    p.drawText(line.translated(0, cell * 2), Qt::AlignHCenter, QStringLiteral("L 7"));
+}
 
 void Chess(QPainter& p, const QRectF& r, Rng&, int) {
     p.fillRect(r, QColor(0x3b, 0x2a, 0x1a));

@@ -104,50 +104,6 @@ void TopDownPlane(QPainter& p, QPointF c, qreal s, const QColor& color, bool up)
 
 } // namespace
 
-void Blocks(QPainter& p, const QRectF& r, Rng& rng, int) {
-    static const std::array<QColor, 7> kColors{QColor(0x00, 0xbc, 0xd4), QColor(0xff, 0xc1, 0x07),
-                                               QColor(0x9c, 0x27, 0xb0), QColor(0x4c, 0xaf, 0x50),
-                                               QColor(0xf4, 0x43, 0x36), QColor(0x21, 0x96, 0xf3),
-                                               QColor(0xff, 0x98, 0x00)};
-    p.fillRect(r, QColor(0x10, 0x14, 0x30));
-    const qreal cell = std::min(r.width() * 0.64 / 10, r.height() / 16);
-    const int rows = static_cast<int>(r.height() / cell);
-    const QRectF well(r.left() + cell * 0.4, r.bottom() - rows * cell, 10 * cell, rows * cell);
-    p.fillRect(well, Qt::black);
-    const auto cellRect = [&](int c, int row) {
-        return QRectF(well.left() + c * cell, well.top() + row * cell, cell, cell);
-    };
-    for (int row = rows - 6; row < rows; ++row) {
-        const int gap = rng.Range(0, 9);
-        const qreal fill = 0.55 + 0.08 * (row - (rows - 6));
-        for (int c = 0; c < 10; ++c) {
-            if (c != gap && rng.Chance(fill))
-                PaintBevel(p, cellRect(c, row), kColors[static_cast<size_t>(rng.Range(0, 6))]);
-        }
-    }
-    for (const auto& [c, row] :
-         std::array<std::pair<int, int>, 4>{{{4, 3}, {5, 3}, {6, 3}, {5, 4}}})
-        PaintBevel(p, cellRect(c, row), kColors[2]);
-
-    const QRectF panel(well.right() + cell * 0.6, well.top() + cell,
-                       r.right() - well.right() - cell, cell * 4);
-    p.setPen(QPen(QColor(0x80, 0x90, 0xc0), 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(panel);
-    const qreal small = std::min(panel.width() / 4, cell * 0.8);
-    const QPointF o(panel.center().x() - small, panel.center().y() - small);
-    for (const auto& [c, row] :
-         std::array<std::pair<int, int>, 4>{{{0, 0}, {0, 1}, {1, 1}, {2, 1}}})
-        PaintBevel(p, QRectF(o.x() + c * small - small / 2, o.y() + row * small, small, small),
-                   kColors[6]);
-    p.setPen(QColor(0xe0, 0xe8, 0xff));
-    p.setFont(PixelFont(std::max<qreal>(5, cell * 0.9), true));
-    p.drawText(QRectF(panel.left(), panel.bottom() + cell, panel.width(), cell * 1.5),
-               Qt::AlignHCenter, QStringLiteral("2380"));
-    p.drawText(QRectF(panel.left(), panel.bottom() + cell * 3, panel.width(), cell * 1.5),
-               Qt::AlignHCenter, QStringLiteral("L 7"));
-}
-
 void Bricks(QPainter& p, const QRectF& r, Rng& rng, int) {
     static const std::array<QColor, 6> kRows{QColor(0xe5, 0x39, 0x35), QColor(0xfb, 0x8c, 0x00),
                                              QColor(0xfd, 0xd8, 0x35), QColor(0x43, 0xa0, 0x47),
