@@ -1,6 +1,7 @@
 // Action and adventure game screens.
 
 #include "ScreenScenes.h"
+#include "TileBoards.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -101,6 +102,14 @@ void TopDownPlane(QPainter& p, QPointF c, qreal s, const QColor& color, bool up)
     p.drawEllipse(QPointF(c.x(), c.y() - d * s * 0.2), s * 0.06, s * 0.1);
     p.restore();
 }
+
+// An invader from the top row and one from the rows below.
+constexpr TileLook kRedPixel[] = {{'x', Look::Fill, 0xffff5252}};
+constexpr TileLook kGreenPixel[] = {{'x', Look::Fill, 0xff69f0ae}};
+constexpr const char* kInvader = "..x.....x..|...x...x...|..xxxxxxx..|.xx.xxx.xx.|xxxxxxxxxxx|"
+                                 "x.xxxxxxx.x|x.x.....x.x|...xx.xx...";
+constexpr Board kRedInvader{kInvader, kRedPixel};
+constexpr Board kGreenInvader{kInvader, kGreenPixel};
 
 } // namespace
 
@@ -245,17 +254,11 @@ void Space(QPainter& p, const QRectF& r, Rng& rng, int variant) {
                   r.width() * 0.16);
     const qreal s = r.width() / 12;
     for (int row = 0; row < 3; ++row) {
-        for (int c = 0; c < 5; ++c) {
-            const QPointF o(r.left() + r.width() * 0.1 + c * s * 1.8,
-                            r.top() + r.height() * 0.3 + row * s * 1.4);
-            p.setBrush(row == 0 ? QColor(0xff, 0x52, 0x52) : QColor(0x69, 0xf0, 0xae));
-            p.drawRect(QRectF(o.x(), o.y(), s, s * 0.6));
-            p.drawRect(QRectF(o.x() - s * 0.15, o.y() + s * 0.4, s * 0.25, s * 0.45));
-            p.drawRect(QRectF(o.x() + s * 0.9, o.y() + s * 0.4, s * 0.25, s * 0.45));
-            p.setBrush(Qt::black);
-            p.drawRect(QRectF(o.x() + s * 0.2, o.y() + s * 0.15, s * 0.18, s * 0.18));
-            p.drawRect(QRectF(o.x() + s * 0.62, o.y() + s * 0.15, s * 0.18, s * 0.18));
-        }
+        for (int c = 0; c < 5; ++c)
+            PaintBoard(p,
+                       QRectF(r.left() + r.width() * 0.1 + c * s * 1.8 - s * 0.15,
+                              r.top() + r.height() * 0.3 + row * s * 1.4, s * 1.3, s),
+                       row == 0 ? kRedInvader : kGreenInvader);
     }
     const QPointF ship(r.center().x(), r.bottom() - r.height() * 0.1);
     p.setBrush(QColor(0xff, 0x98, 0x00));
