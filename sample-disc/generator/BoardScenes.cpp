@@ -145,6 +145,23 @@ constexpr Board kWell{
     kWellLegend, 0xff000000, 0xff000000};
 constexpr Board kNextPiece{"o..|ooo", kWellLegend};
 
+// A tank battle: brick and steel walls, the base behind its bricks, the player and three enemies.
+constexpr const char* kTankUp = "o..x..o|o..x..o|oxxxxxo|oxxxxxo|oxxxxxo|oxxxxxo|o.....o";
+constexpr const char* kTankDown = "o.....o|oxxxxxo|oxxxxxo|oxxxxxo|oxxxxxo|o..x..o|o..x..o";
+constexpr TileLook kBattleLegend[] = {
+    {'B', Look::Sprite, 0xffa04010, 0xff502008,
+     "xxxxxxxo|xxxxxxxo|xxxxxxxo|oooooooo|xxxoxxxx|xxxoxxxx|xxxoxxxx|oooooooo"},
+    {'S', Look::Bevel, 0xff9e9e9e},
+    {'E', Look::Fill, 0xffffc107, 0, nullptr, 0.15},
+    {'U', Look::Sprite, 0xfffdd835, 0xff8d7a18, kTankUp, 0.05},
+    {'D', Look::Sprite, 0xffb0bec5, 0xff66727a, kTankDown, 0.05},
+    {'R', Look::Sprite, 0xffef5350, 0xff8c2f2e, kTankDown, 0.05},
+};
+constexpr Board kBattle{"D.....D......|.BB.B...B.BB.|.B..B.B.B..BR|.B.BB.B.BB.B.|..S.....B....|"
+                        ".BB.B.B...BB.|....BBSBB....|.B.......B.B.|.BB.B.B.BB.B.|....B.B......|"
+                        ".B.........B.|.B...BBB..BB.|....UBEB.....",
+                        kBattleLegend};
+
 } // namespace
 
 void Blocks(QPainter& p, const QRectF& r, Rng&, int) {
@@ -163,6 +180,11 @@ void Blocks(QPainter& p, const QRectF& r, Rng&, int) {
     const QRectF line(panel.left(), panel.bottom() + cell, panel.width(), cell * 1.5);
     p.drawText(line, Qt::AlignHCenter, QStringLiteral("2380"));
     p.drawText(line.translated(0, cell * 2), Qt::AlignHCenter, QStringLiteral("L 7"));
+}
+
+void Tanks(QPainter& p, const QRectF& r, Rng&, int) {
+    p.fillRect(r, Qt::black);
+    PaintBoard(p, r, kBattle);
 }
 
 void Chess(QPainter& p, const QRectF& r, Rng&, int) {

@@ -664,60 +664,6 @@ void Castle(QPainter& p, const QRectF& r, Rng& rng, int) {
     }
 }
 
-void Tanks(QPainter& p, const QRectF& r, Rng& rng, int) {
-    p.fillRect(r, Qt::black);
-    const int n = 13;
-    const QRectF field = CentredSquare(r);
-    const qreal c = field.width() / n;
-    const auto brick = [&](int x, int y) {
-        const QRectF b = GridCell(field, n, n, x, y);
-        p.fillRect(b, QColor(0xa0, 0x40, 0x10));
-        p.setPen(QPen(QColor(0x50, 0x20, 0x08), std::max<qreal>(0.5, c / 12)));
-        p.drawLine(QPointF(b.left(), b.center().y()), QPointF(b.right(), b.center().y()));
-        p.drawLine(QPointF(b.center().x(), b.top()), QPointF(b.center().x(), b.center().y()));
-        p.drawLine(QPointF(b.left() + b.width() * 0.25, b.center().y()),
-                   QPointF(b.left() + b.width() * 0.25, b.bottom()));
-        p.drawLine(QPointF(b.left() + b.width() * 0.75, b.center().y()),
-                   QPointF(b.left() + b.width() * 0.75, b.bottom()));
-    };
-    for (int y = 1; y < n - 3; y += 2) {
-        for (int x = 1; x < n; x += 2) {
-            if (rng.Chance(0.8))
-                brick(x, y);
-            if (rng.Chance(0.35))
-                brick(x, y + 1);
-        }
-    }
-    PaintBevel(p, GridCell(field, n, n, 6, 6), QColor(0x9e, 0x9e, 0x9e));
-    PaintBevel(p, GridCell(field, n, n, 2, 4), QColor(0x9e, 0x9e, 0x9e));
-    for (const auto& [x, y] :
-         std::array<std::pair<int, int>, 5>{{{5, 11}, {5, 12}, {6, 11}, {7, 11}, {7, 12}}})
-        brick(x, y);
-    const QRectF base = GridCell(field, n, n, 6, 12);
-    p.fillRect(base.adjusted(c * 0.15, c * 0.15, -c * 0.15, -c * 0.15), QColor(0xff, 0xc1, 0x07));
-    const auto tank = [&](int x, int y, const QColor& color, bool up) {
-        const QRectF t =
-            GridCell(field, n, n, x, y).adjusted(c * 0.05, c * 0.05, -c * 0.05, -c * 0.05);
-        p.setPen(Qt::NoPen);
-        p.fillRect(QRectF(t.left(), t.top(), t.width() * 0.25, t.height()), color.darker(170));
-        p.fillRect(QRectF(t.right() - t.width() * 0.25, t.top(), t.width() * 0.25, t.height()),
-                   color.darker(170));
-        p.fillRect(
-            t.adjusted(t.width() * 0.2, t.height() * 0.15, -t.width() * 0.2, -t.height() * 0.15),
-            color);
-        p.setBrush(color.lighter(130));
-        p.drawEllipse(t.center(), t.width() * 0.2, t.width() * 0.2);
-        p.fillRect(QRectF(t.center().x() - t.width() * 0.06,
-                          t.center().y() + (up ? -t.height() * 0.55 : 0), t.width() * 0.12,
-                          t.height() * 0.55),
-                   color.lighter(130));
-    };
-    tank(4, 12, QColor(0xfd, 0xd8, 0x35), true);
-    tank(0, 0, QColor(0xb0, 0xbe, 0xc5), false);
-    tank(6, 0, QColor(0xb0, 0xbe, 0xc5), false);
-    tank(12, 2, QColor(0xef, 0x53, 0x50), false);
-}
-
 void Farm(QPainter& p, const QRectF& r, Rng& rng, int) {
     const qreal horizon = r.top() + r.height() * 0.42;
     FillVertical(p, Above(r, horizon), QColor(0x81, 0xd4, 0xfa), QColor(0xe1, 0xf5, 0xfe));

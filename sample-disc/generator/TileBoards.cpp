@@ -55,6 +55,11 @@ void PaintTile(QPainter& p, const QRectF& cell, QChar key, const TileLook& t) {
         p.drawText(c, Qt::AlignCenter, text);
         break;
     }
+    case Look::Sprite: {
+        const TileLook pixels[] = {{'x', Look::Fill, t.color}, {'o', Look::Fill, t.ink}};
+        PaintBoard(p, c, Board{t.text, pixels});
+        break;
+    }
     }
 }
 

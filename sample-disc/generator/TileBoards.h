@@ -22,6 +22,7 @@ enum class Look {
     Ring,   // a circle outline in `color`
     Glyph,  // `text` in `color` outlined with `ink`; the cell's own character when `text` is null
     Tablet, // a rounded tile shaded from `color` to `ink`, with the text in dark brown
+    Sprite, // `text` as a small board of its own: 'x' in `color`, 'o' in `ink`
 };
 
 struct TileLook {
