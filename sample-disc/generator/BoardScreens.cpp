@@ -20,16 +20,6 @@ qreal Line(const QRectF& r, qreal share = 1.0 / 100) {
     return std::max<qreal>(0.8, std::min(r.width(), r.height()) * share);
 }
 
-void Ball(QPainter& p, QPointF c, qreal radius, const QColor& color) {
-    QRadialGradient g(c - QPointF(radius * 0.35, radius * 0.35), radius * 1.3);
-    g.setColorAt(0, color.lighter(170));
-    g.setColorAt(0.5, color);
-    g.setColorAt(1, color.darker(180));
-    p.setPen(Qt::NoPen);
-    p.setBrush(g);
-    p.drawEllipse(c, radius, radius);
-}
-
 // A playing card; face down when `rank` is empty.
 void Card(QPainter& p, const QRectF& c, const QString& rank, QChar suit) {
     p.save();
@@ -63,88 +53,6 @@ void Card(QPainter& p, const QRectF& c, const QString& rank, QChar suit) {
 const QChar kSpade(0x2660), kHeart(0x2665), kDiamond(0x2666), kClub(0x2663);
 
 } // namespace
-
-void Chess(QPainter& p, const QRectF& r, Rng&, int) {
-    p.fillRect(r, QColor(0x3b, 0x2a, 0x1a));
-    const QRectF board = CentredSquare(r, r.width() * 0.03);
-    // After 1. e4 e5 2. Nf3 Nc6, white to move.
-    static const std::array<const char*, 8> kRows{"r.bqkbnr", "pppp.ppp", "..n.....", "....p...",
-                                                  "....P...", ".....N..", "PPPP.PPP", "RNBQKB.R"};
-    const QString glyphs = QStringLiteral("kqrbnp");
-    for (int y = 0; y < 8; ++y) {
-        for (int x = 0; x < 8; ++x) {
-            const QRectF cell = GridCell(board, 8, 8, x, y);
-            QColor shade = (x + y) % 2 == 0 ? QColor(0xee, 0xd8, 0xb0) : QColor(0xb5, 0x88, 0x62);
-            if ((x == 5 && y == 5) || (x == 6 && y == 7))
-                shade = Mix(shade, QColor(0xcd, 0xdc, 0x39), 0.5);
-            p.fillRect(cell, shade);
-        }
-    }
-    const QFont font = PixelFont(board.width() / 8 * 0.82);
-    for (int y = 0; y < 8; ++y) {
-        for (int x = 0; x < 8; ++x) {
-            const char c = kRows[static_cast<size_t>(y)][x];
-            if (c == '.')
-                continue;
-            const bool white = c >= 'A' && c <= 'Z';
-            const int index = static_cast<int>(glyphs.indexOf(QChar(white ? c - 'A' + 'a' : c)));
-            const QString glyph(QChar(0x265A + index));
-            PaintOutlinedText(p, GridCell(board, 8, 8, x, y), glyph, font,
-                              white ? QColor(0xfb, 0xfb, 0xf2) : QColor(0x24, 0x20, 0x1c),
-                              white ? QColor(0x30, 0x28, 0x20) : QColor(0x9e, 0x8e, 0x7e));
-        }
-    }
-}
-
-void SeaBattle(QPainter& p, const QRectF& r, Rng& rng, int) {
-    FillVertical(p, r, QColor(0x02, 0x77, 0xbd), QColor(0x01, 0x3a, 0x6b));
-    const qreal header = r.height() * 0.12;
-    p.setFont(PixelFont(std::max<qreal>(5, header * 0.6), true));
-    p.setPen(Qt::white);
-    p.drawText(QRectF(r.left(), r.top(), r.width(), header), Qt::AlignCenter,
-               QStringLiteral("Ваш ход"));
-    const QRectF grid = CentredSquare(r.adjusted(0, header, 0, 0), r.width() * 0.04);
-    p.setPen(QPen(QColor(255, 255, 255, 90), Line(r, 0.006)));
-    for (int k = 0; k <= 10; ++k) {
-        const qreal x = grid.left() + grid.width() * k / 10,
-                    y = grid.top() + grid.height() * k / 10;
-        p.drawLine(QPointF(x, grid.top()), QPointF(x, grid.bottom()));
-        p.drawLine(QPointF(grid.left(), y), QPointF(grid.right(), y));
-    }
-    struct Ship {
-        int x, y, length;
-        bool across;
-    };
-    static const std::array<Ship, 6> kShips{{{1, 1, 4, true},
-                                             {7, 0, 3, false},
-                                             {0, 4, 3, true},
-                                             {5, 5, 2, false},
-                                             {2, 8, 2, true},
-                                             {8, 7, 1, true}}};
-    const qreal cell = grid.width() / 10;
-    p.setPen(Qt::NoPen);
-    for (const auto& s : kShips) {
-        const QRectF body(grid.left() + s.x * cell, grid.top() + s.y * cell,
-                          cell * (s.across ? s.length : 1), cell * (s.across ? 1 : s.length));
-        p.setBrush(QColor(0x90, 0xa4, 0xae));
-        p.drawRoundedRect(body.adjusted(cell * 0.12, cell * 0.12, -cell * 0.12, -cell * 0.12),
-                          cell * 0.3, cell * 0.3);
-    }
-    p.setPen(QPen(QColor(0xff, 0x3d, 0x00), Line(r, 0.02), Qt::SolidLine, Qt::RoundCap));
-    for (const auto& [x, y] :
-         std::array<std::pair<int, int>, 4>{{{2, 1}, {3, 1}, {7, 1}, {5, 6}}}) {
-        const QRectF c = GridCell(grid, 10, 10, x, y)
-                             .adjusted(cell * 0.25, cell * 0.25, -cell * 0.25, -cell * 0.25);
-        p.drawLine(c.topLeft(), c.bottomRight());
-        p.drawLine(c.topRight(), c.bottomLeft());
-    }
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, 200));
-    for (int i = 0; i < 9; ++i) {
-        const QRectF c = GridCell(grid, 10, 10, rng.Range(0, 9), rng.Range(0, 9));
-        p.drawEllipse(c.center(), cell * 0.1, cell * 0.1);
-    }
-}
 
 void Cards(QPainter& p, const QRectF& r, Rng&, int variant) {
     QRadialGradient felt(r.center(), std::max(r.width(), r.height()) * 0.7);
@@ -216,183 +124,7 @@ void Cards(QPainter& p, const QRectF& r, Rng&, int variant) {
     }
 }
 
-void Football(QPainter& p, const QRectF& r, Rng& rng, int) {
-    for (int k = 0; k < 10; ++k)
-        p.fillRect(QRectF(r.left(), r.top() + r.height() * k / 10, r.width(), r.height() / 10 + 1),
-                   k % 2 ? QColor(0x38, 0x8e, 0x3c) : QColor(0x43, 0xa0, 0x47));
-    const QRectF f =
-        r.adjusted(r.width() * 0.06, r.height() * 0.05, -r.width() * 0.06, -r.height() * 0.05);
-    p.setPen(QPen(Qt::white, Line(r, 0.012)));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(f);
-    p.drawLine(QPointF(f.left(), f.center().y()), QPointF(f.right(), f.center().y()));
-    p.drawEllipse(f.center(), f.width() * 0.16, f.width() * 0.16);
-    const QRectF box(f.center().x() - f.width() * 0.3, f.top(), f.width() * 0.6, f.height() * 0.16);
-    p.drawRect(box);
-    p.drawRect(box.translated(0, f.height() - box.height()));
-    p.setPen(Qt::NoPen);
-    for (int i = 0; i < 10; ++i) {
-        const bool home = i % 2 == 0;
-        const QPointF at(f.left() + f.width() * (0.1 + rng.Unit() * 0.8),
-                         f.top() +
-                             f.height() * (home ? 0.5 + rng.Unit() * 0.4 : 0.1 + rng.Unit() * 0.4));
-        p.setBrush(home ? QColor(0xd3, 0x2f, 0x2f) : QColor(0x15, 0x65, 0xc0));
-        p.drawEllipse(at, f.width() * 0.035, f.width() * 0.035);
-    }
-    Ball(p, QPointF(f.center().x() + f.width() * 0.08, f.center().y() + f.height() * 0.06),
-         f.width() * 0.025, Qt::white);
-    p.fillRect(QRectF(r.left(), r.top(), r.width() * 0.4, r.height() * 0.07), QColor(0, 0, 0, 140));
-    p.setPen(Qt::white);
-    p.setFont(PixelFont(std::max<qreal>(5, r.height() * 0.05), true));
-    p.drawText(QRectF(r.left(), r.top(), r.width() * 0.4, r.height() * 0.07), Qt::AlignCenter,
-               QStringLiteral("1 : 0"));
-}
-
-void Hockey(QPainter& p, const QRectF& r, Rng& rng, int) {
-    FillVertical(p, r, QColor(0xe3, 0xf2, 0xfd), Qt::white);
-    const QRectF rink =
-        r.adjusted(r.width() * 0.05, r.height() * 0.04, -r.width() * 0.05, -r.height() * 0.04);
-    p.setPen(QPen(QColor(0x42, 0x42, 0x42), Line(r, 0.02)));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(rink, rink.width() * 0.25, rink.width() * 0.25);
-    p.setPen(QPen(QColor(0xd3, 0x2f, 0x2f), Line(r, 0.02)));
-    p.drawLine(QPointF(rink.left(), rink.center().y()), QPointF(rink.right(), rink.center().y()));
-    p.drawEllipse(rink.center(), rink.width() * 0.15, rink.width() * 0.15);
-    for (const qreal y : {0.22, 0.78})
-        p.drawEllipse(QPointF(rink.left() + rink.width() * 0.3, rink.top() + rink.height() * y),
-                      rink.width() * 0.1, rink.width() * 0.1);
-    p.setPen(QPen(QColor(0x15, 0x65, 0xc0), Line(r, 0.02)));
-    for (const qreal y : {0.35, 0.65})
-        p.drawLine(QPointF(rink.left(), rink.top() + rink.height() * y),
-                   QPointF(rink.right(), rink.top() + rink.height() * y));
-    p.setPen(Qt::NoPen);
-    for (int i = 0; i < 6; ++i) {
-        const bool home = i % 2 == 0;
-        const QPointF at(rink.left() + rink.width() * (0.15 + rng.Unit() * 0.7),
-                         rink.top() + rink.height() * (0.15 + rng.Unit() * 0.7));
-        p.setBrush(home ? QColor(0xd3, 0x2f, 0x2f) : QColor(0x15, 0x65, 0xc0));
-        p.drawEllipse(at, rink.width() * 0.045, rink.width() * 0.045);
-    }
-    p.setBrush(Qt::black);
-    p.drawEllipse(rink.center() + QPointF(rink.width() * 0.06, rink.height() * 0.05),
-                  rink.width() * 0.02, rink.width() * 0.02);
-}
-
-void Tennis(QPainter& p, const QRectF& r, Rng&, int) {
-    p.fillRect(r, QColor(0x2e, 0x7d, 0x32));
-    const QRectF court =
-        r.adjusted(r.width() * 0.12, r.height() * 0.07, -r.width() * 0.12, -r.height() * 0.07);
-    p.fillRect(court, QColor(0x15, 0x65, 0xc0));
-    p.setPen(QPen(Qt::white, Line(r, 0.012)));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(court);
-    const qreal alley = court.width() * 0.12;
-    p.drawLine(QPointF(court.left() + alley, court.top()),
-               QPointF(court.left() + alley, court.bottom()));
-    p.drawLine(QPointF(court.right() - alley, court.top()),
-               QPointF(court.right() - alley, court.bottom()));
-    for (const qreal y : {0.27, 0.73})
-        p.drawLine(QPointF(court.left() + alley, court.top() + court.height() * y),
-                   QPointF(court.right() - alley, court.top() + court.height() * y));
-    p.drawLine(QPointF(court.center().x(), court.top() + court.height() * 0.27),
-               QPointF(court.center().x(), court.top() + court.height() * 0.73));
-    p.fillRect(QRectF(r.left() + r.width() * 0.08, court.center().y() - Line(r, 0.015),
-                      r.width() * 0.84, Line(r, 0.03)),
-               QColor(0x21, 0x21, 0x21));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xff, 0xcc, 0xbc));
-    p.drawEllipse(QPointF(court.left() + court.width() * 0.3, court.top() + court.height() * 0.08),
-                  court.width() * 0.05, court.width() * 0.05);
-    p.drawEllipse(
-        QPointF(court.left() + court.width() * 0.65, court.bottom() - court.height() * 0.06),
-        court.width() * 0.06, court.width() * 0.06);
-    Ball(p, QPointF(court.left() + court.width() * 0.55, court.top() + court.height() * 0.35),
-         court.width() * 0.025, QColor(0xee, 0xff, 0x41));
-}
-
-void Golf(QPainter& p, const QRectF& r, Rng&, int) {
-    p.fillRect(r, QColor(0x1b, 0x5e, 0x20));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x43, 0xa0, 0x47));
-    QPainterPath fairway(QPointF(r.left() + r.width() * 0.3, r.bottom()));
-    fairway.cubicTo(QPointF(r.left() + r.width() * 0.1, r.top() + r.height() * 0.6),
-                    QPointF(r.left() + r.width() * 0.9, r.top() + r.height() * 0.4),
-                    QPointF(r.left() + r.width() * 0.55, r.top()));
-    fairway.lineTo(r.left() + r.width() * 0.95, r.top());
-    fairway.cubicTo(QPointF(r.right(), r.top() + r.height() * 0.5),
-                    QPointF(r.left() + r.width() * 0.45, r.top() + r.height() * 0.6),
-                    QPointF(r.left() + r.width() * 0.8, r.bottom()));
-    p.drawPath(fairway);
-    p.setBrush(QColor(0x81, 0xc7, 0x84));
-    const QPointF hole(r.left() + r.width() * 0.72, r.top() + r.height() * 0.2);
-    p.drawEllipse(hole, r.width() * 0.16, r.height() * 0.09);
-    p.setBrush(QColor(0xff, 0xe0, 0x82));
-    p.drawEllipse(QPointF(r.left() + r.width() * 0.4, r.top() + r.height() * 0.3), r.width() * 0.1,
-                  r.height() * 0.05);
-    p.setBrush(QColor(0x29, 0x79, 0xff));
-    p.drawEllipse(QPointF(r.left() + r.width() * 0.22, r.top() + r.height() * 0.62),
-                  r.width() * 0.13, r.height() * 0.07);
-    p.setBrush(Qt::black);
-    p.drawEllipse(hole, r.width() * 0.015, r.width() * 0.01);
-    p.fillRect(QRectF(hole.x() - Line(r, 0.006), hole.y() - r.height() * 0.14, Line(r, 0.012),
-                      r.height() * 0.14),
-               Qt::white);
-    p.setBrush(QColor(0xe5, 0x39, 0x35));
-    p.drawPolygon(QPolygonF{{hole.x(), hole.y() - r.height() * 0.14},
-                            {hole.x() + r.width() * 0.1, hole.y() - r.height() * 0.115},
-                            {hole.x(), hole.y() - r.height() * 0.09}});
-    const QPointF ball(r.left() + r.width() * 0.52, r.bottom() - r.height() * 0.2);
-    p.setPen(QPen(QColor(255, 255, 255, 160), Line(r, 0.008), Qt::DotLine));
-    p.drawLine(ball, hole);
-    Ball(p, ball, r.width() * 0.025, Qt::white);
-    QLinearGradient power(QPointF(r.left(), 0), QPointF(r.right(), 0));
-    power.setColorAt(0, QColor(0x76, 0xff, 0x03));
-    power.setColorAt(1, QColor(0xff, 0x17, 0x44));
-    p.fillRect(QRectF(r.left() + r.width() * 0.1, r.bottom() - r.height() * 0.07, r.width() * 0.8,
-                      r.height() * 0.035),
-               power);
-}
-
-void Maze(QPainter& p, const QRectF& r, Rng& rng, int variant) {
-    if (variant == 1) {
-        static const std::array<const char*, 7> kLevel{"  #####  ", "###   #  ", "#.$ # ## ",
-                                                       "# #  . # ", "# $ @$ # ", "## .  ###",
-                                                       " #####   "};
-        p.fillRect(r, QColor(0x21, 0x21, 0x21));
-        const qreal cell = std::min(r.width() / 9, r.height() / 7);
-        const QRectF level(r.center().x() - cell * 4.5, r.center().y() - cell * 3.5, cell * 9,
-                           cell * 7);
-        for (int y = 0; y < 7; ++y) {
-            for (int x = 0; x < 9; ++x) {
-                const QRectF c = GridCell(level, 9, 7, x, y);
-                const char t = kLevel[static_cast<size_t>(y)][x];
-                if (t == '#') {
-                    PaintBevel(p, c, QColor(0xb7, 0x1c, 0x1c));
-                    continue;
-                }
-                if (t == ' ' && (x == 0 || x == 8 || y == 0 || y == 6))
-                    continue;
-                p.fillRect(c, QColor(0x5d, 0x40, 0x37));
-                p.setPen(Qt::NoPen);
-                if (t == '.') {
-                    p.setBrush(QColor(0xff, 0xeb, 0x3b));
-                    p.drawEllipse(c.center(), cell * 0.15, cell * 0.15);
-                } else if (t == '$') {
-                    PaintBevel(p, c.adjusted(cell * 0.08, cell * 0.08, -cell * 0.08, -cell * 0.08),
-                               QColor(0xd7, 0x9b, 0x4e));
-                    p.setPen(QPen(QColor(0x6d, 0x4c, 0x41), Line(c, 0.08)));
-                    p.drawLine(c.topLeft() + QPointF(cell * 0.2, cell * 0.2),
-                               c.bottomRight() - QPointF(cell * 0.2, cell * 0.2));
-                    p.drawLine(c.topRight() + QPointF(-cell * 0.2, cell * 0.2),
-                               c.bottomLeft() + QPointF(cell * 0.2, -cell * 0.2));
-                } else if (t == '@') {
-                    p.setBrush(QColor(0x29, 0xb6, 0xf6));
-                    p.drawEllipse(c.center(), cell * 0.32, cell * 0.32);
-                }
-            }
-        }
-        return;
-    }
+void RandomMaze(QPainter& p, const QRectF& r, Rng& rng) {
     const int cols = 9;
     const qreal cell = r.width() / cols;
     const int rows = std::max(5, static_cast<int>(r.height() / cell));
@@ -458,114 +190,6 @@ void Maze(QPainter& p, const QRectF& r, Rng& rng, int variant) {
                    .adjusted(cell * 0.2, cell * 0.2, -cell * 0.2, -cell * 0.2));
 }
 
-void Fifteen(QPainter& p, const QRectF& r, Rng&, int) {
-    p.fillRect(r, QColor(0x4e, 0x34, 0x2e));
-    const QRectF board = CentredSquare(r, r.width() * 0.05);
-    static const std::array<int, 16> kTiles{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0, 11, 13, 14, 15, 12};
-    p.setFont(PixelFont(board.width() / 4 * 0.45, true));
-    for (int i = 0; i < 16; ++i) {
-        if (kTiles[static_cast<size_t>(i)] == 0)
-            continue;
-        const QRectF t = GridCell(board, 4, 4, i % 4, i / 4).adjusted(1.5, 1.5, -1.5, -1.5);
-        QLinearGradient g(t.topLeft(), t.bottomRight());
-        g.setColorAt(0, QColor(0xff, 0xe0, 0xb2));
-        g.setColorAt(1, QColor(0xd7, 0x9b, 0x4e));
-        p.setPen(QPen(QColor(0x6d, 0x4c, 0x41), 1));
-        p.setBrush(g);
-        p.drawRoundedRect(t, t.width() * 0.12, t.width() * 0.12);
-        p.setPen(QColor(0x3e, 0x27, 0x23));
-        p.drawText(t, Qt::AlignCenter, QString::number(kTiles[static_cast<size_t>(i)]));
-    }
-}
-
-void Sudoku(QPainter& p, const QRectF& r, Rng& rng, int) {
-    p.fillRect(r, QColor(0xfa, 0xfa, 0xfa));
-    const QRectF grid = CentredSquare(r, r.width() * 0.03);
-    const QRectF chosen = GridCell(grid, 9, 9, 4, 3);
-    p.fillRect(QRectF(grid.left(), chosen.top(), grid.width(), chosen.height()),
-               QColor(0xe3, 0xf2, 0xfd));
-    p.fillRect(QRectF(chosen.left(), grid.top(), chosen.width(), grid.height()),
-               QColor(0xe3, 0xf2, 0xfd));
-    p.fillRect(chosen, QColor(0x90, 0xca, 0xf9));
-    p.setFont(PixelFont(grid.width() / 9 * 0.62));
-    for (int y = 0; y < 9; ++y) {
-        for (int x = 0; x < 9; ++x) {
-            const int value = (y * 3 + y / 3 + x) % 9 + 1; // a valid solved grid
-            const qreal roll = rng.Unit();
-            if (roll > 0.5)
-                continue;
-            p.setPen(roll < 0.4 ? QColor(0x21, 0x21, 0x21) : QColor(0x15, 0x65, 0xc0));
-            p.drawText(GridCell(grid, 9, 9, x, y), Qt::AlignCenter, QString::number(value));
-        }
-    }
-    for (int k = 0; k <= 9; ++k) {
-        p.setPen(QPen(QColor(0x37, 0x47, 0x4f), k % 3 == 0 ? Line(r, 0.012) : Line(r, 0.004)));
-        const qreal x = grid.left() + grid.width() * k / 9, y = grid.top() + grid.height() * k / 9;
-        p.drawLine(QPointF(x, grid.top()), QPointF(x, grid.bottom()));
-        p.drawLine(QPointF(grid.left(), y), QPointF(grid.right(), y));
-    }
-}
-
-void Mines(QPainter& p, const QRectF& r, Rng& rng, int) {
-    p.fillRect(r, QColor(0xbd, 0xbd, 0xbd));
-    const qreal header = r.height() * 0.12;
-    const QRectF counter(r.left() + r.width() * 0.05, r.top() + header * 0.15, r.width() * 0.25,
-                         header * 0.7);
-    p.fillRect(counter, Qt::black);
-    p.setPen(QColor(0xff, 0x17, 0x44));
-    p.setFont(PixelFont(counter.height() * 0.8, true));
-    p.drawText(counter, Qt::AlignCenter, QStringLiteral("010"));
-    p.setPen(QPen(Qt::black, Line(r, 0.006)));
-    p.setBrush(QColor(0xff, 0xeb, 0x3b));
-    p.drawEllipse(QPointF(r.center().x(), r.top() + header / 2), header * 0.35, header * 0.35);
-    const int cols = 9;
-    const qreal cell = r.width() / cols;
-    const int rows = std::max(4, static_cast<int>((r.height() - header) / cell));
-    const QRectF field(r.left(), r.top() + header, cols * cell, rows * cell);
-    std::vector<char> mine(static_cast<size_t>(cols * rows), 0);
-    for (auto& m : mine)
-        m = rng.Chance(0.15) ? 1 : 0;
-    const QPointF open(cols * 0.45, rows * 0.55);
-    static const std::array<QColor, 5> kDigits{QColor(), QColor(0x19, 0x19, 0xd2),
-                                               QColor(0x38, 0x8e, 0x3c), QColor(0xd3, 0x2f, 0x2f),
-                                               QColor(0x1a, 0x23, 0x7e)};
-    p.setFont(PixelFont(cell * 0.7, true));
-    for (int y = 0; y < rows; ++y) {
-        for (int x = 0; x < cols; ++x) {
-            const QRectF c = GridCell(field, cols, rows, x, y);
-            const bool isMine = mine[static_cast<size_t>(y * cols + x)] != 0;
-            const qreal dx = (x - open.x()) / (cols * 0.35), dy = (y - open.y()) / (rows * 0.35);
-            if (!isMine && dx * dx + dy * dy < 1) {
-                p.fillRect(c, QColor(0xd6, 0xd6, 0xd6));
-                p.setPen(QPen(QColor(0x9e, 0x9e, 0x9e), 0.6));
-                p.setBrush(Qt::NoBrush);
-                p.drawRect(c);
-                int around = 0;
-                for (int ny = y - 1; ny <= y + 1; ++ny)
-                    for (int nx = x - 1; nx <= x + 1; ++nx)
-                        if (nx >= 0 && ny >= 0 && nx < cols && ny < rows &&
-                            mine[static_cast<size_t>(ny * cols + nx)])
-                            ++around;
-                if (around > 0) {
-                    p.setPen(kDigits[static_cast<size_t>(std::min(around, 4))]);
-                    p.drawText(c, Qt::AlignCenter, QString::number(around));
-                }
-                continue;
-            }
-            PaintBevel(p, c, QColor(0xbd, 0xbd, 0xbd));
-            if (isMine && dx * dx + dy * dy < 1.6) {
-                p.setPen(Qt::NoPen);
-                p.setBrush(QColor(0xe5, 0x39, 0x35));
-                p.drawPolygon(QPolygonF{{c.center().x(), c.top() + cell * 0.2},
-                                        {c.center().x(), c.center().y() + cell * 0.05},
-                                        {c.left() + cell * 0.25, c.center().y() - cell * 0.08}});
-                p.fillRect(QRectF(c.center().x(), c.top() + cell * 0.2, cell * 0.07, cell * 0.55),
-                           Qt::black);
-            }
-        }
-    }
-}
-
 void Bubbles(QPainter& p, const QRectF& r, Rng& rng, int) {
     FillVertical(p, r, QColor(0x31, 0x1b, 0x92), QColor(0x7b, 0x1f, 0xa2));
     static const std::array<QColor, 5> kColors{QColor(0xf4, 0x43, 0x36), QColor(0xff, 0xeb, 0x3b),
@@ -579,14 +203,14 @@ void Bubbles(QPainter& p, const QRectF& r, Rng& rng, int) {
                 continue;
             const QPointF c(r.left() + radius * (1 + 2 * i + (row % 2)),
                             r.top() + radius * (1 + row * 1.73));
-            Ball(p, c, radius * 0.95, kColors[static_cast<size_t>(rng.Range(0, 4))]);
+            PaintBall(p, c, radius * 0.95, kColors[static_cast<size_t>(rng.Range(0, 4))]);
         }
     }
     const QPointF gun(r.center().x(), r.bottom() - radius * 1.5);
     p.setPen(QPen(QColor(255, 255, 255, 180), std::max<qreal>(1, radius * 0.15), Qt::DashLine));
     p.drawLine(gun, gun + QPointF(-r.width() * 0.2, -r.height() * 0.35));
-    Ball(p, gun, radius, kColors[1]);
-    Ball(p, gun + QPointF(-radius * 3, radius * 0.3), radius * 0.7, kColors[3]);
+    PaintBall(p, gun, radius, kColors[1]);
+    PaintBall(p, gun + QPointF(-radius * 3, radius * 0.3), radius * 0.7, kColors[3]);
 }
 
 void Billiards(QPainter& p, const QRectF& r, Rng&, int) {
@@ -614,14 +238,14 @@ void Billiards(QPainter& p, const QRectF& r, Rng&, int) {
         for (int i = 0; i <= row; ++i) {
             const QPointF c(apex.x() + (i - row / 2.0) * radius * 2.05,
                             apex.y() - row * radius * 1.8);
-            Ball(p, c, radius, kColors[static_cast<size_t>(n++ % 6)]);
+            PaintBall(p, c, radius, kColors[static_cast<size_t>(n++ % 6)]);
         }
     }
     const QPointF cue(cloth.center().x() + cloth.width() * 0.05,
                       cloth.top() + cloth.height() * 0.72);
     p.setPen(QPen(QColor(255, 255, 255, 140), Line(r, 0.008), Qt::DotLine));
     p.drawLine(cue, apex);
-    Ball(p, cue, radius, QColor(0xf5, 0xf5, 0xf5));
+    PaintBall(p, cue, radius, QColor(0xf5, 0xf5, 0xf5));
     p.setPen(QPen(QColor(0xd7, 0xb0, 0x7a), radius * 0.5, Qt::SolidLine, Qt::RoundCap));
     const QPointF dir = (cue - apex) / std::hypot(cue.x() - apex.x(), cue.y() - apex.y());
     p.drawLine(cue + dir * radius * 2, cue + dir * cloth.height() * 0.5);
@@ -664,39 +288,6 @@ void Darts(QPainter& p, const QRectF& r, Rng&, int) {
     }
 }
 
-void TicTacToe(QPainter& p, const QRectF& r, Rng&, int) {
-    p.fillRect(r, QColor(0xff, 0xfd, 0xe7));
-    p.setPen(QPen(QColor(0xbb, 0xde, 0xfb), Line(r, 0.005)));
-    for (qreal y = r.top(); y < r.bottom(); y += r.height() / 14)
-        p.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
-    const QRectF grid = CentredSquare(r, r.width() * 0.1);
-    p.setPen(QPen(QColor(0x1a, 0x23, 0x7e), Line(r, 0.025), Qt::SolidLine, Qt::RoundCap));
-    for (int k = 1; k < 3; ++k) {
-        p.drawLine(QPointF(grid.left() + grid.width() * k / 3, grid.top()),
-                   QPointF(grid.left() + grid.width() * k / 3, grid.bottom()));
-        p.drawLine(QPointF(grid.left(), grid.top() + grid.height() * k / 3),
-                   QPointF(grid.right(), grid.top() + grid.height() * k / 3));
-    }
-    static const char* kBoard = "XO.OX...X";
-    for (int i = 0; i < 9; ++i) {
-        const QRectF c = GridCell(grid, 3, 3, i % 3, i / 3)
-                             .adjusted(grid.width() * 0.07, grid.width() * 0.07,
-                                       -grid.width() * 0.07, -grid.width() * 0.07);
-        if (kBoard[i] == 'X') {
-            p.setPen(QPen(QColor(0xd3, 0x2f, 0x2f), Line(r, 0.035), Qt::SolidLine, Qt::RoundCap));
-            p.drawLine(c.topLeft(), c.bottomRight());
-            p.drawLine(c.topRight(), c.bottomLeft());
-        } else if (kBoard[i] == 'O') {
-            p.setPen(QPen(QColor(0x15, 0x65, 0xc0), Line(r, 0.035)));
-            p.setBrush(Qt::NoBrush);
-            p.drawEllipse(c);
-        }
-    }
-    p.setPen(QPen(QColor(0xd3, 0x2f, 0x2f, 160), Line(r, 0.02), Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(grid.topLeft() + QPointF(grid.width() * 0.05, grid.width() * 0.05),
-               grid.bottomRight() - QPointF(grid.width() * 0.05, grid.width() * 0.05));
-}
-
 void Cube(QPainter& p, const QRectF& r, Rng& rng, int) {
     FillVertical(p, r, QColor(0x26, 0x32, 0x38), QColor(0x54, 0x6e, 0x7a));
     static const std::array<QColor, 6> kColors{Qt::white,
@@ -726,38 +317,6 @@ void Cube(QPainter& p, const QRectF& r, Rng& rng, int) {
                 const QPointF du = f.u * (0.84 / 3), dv = f.v * (0.84 / 3);
                 p.setBrush(kColors[static_cast<size_t>(rng.Range(0, 5))].darker(f.shade));
                 p.drawPolygon(QPolygonF{a, a + du, a + du + dv, a + dv});
-            }
-        }
-    }
-}
-
-void Letters(QPainter& p, const QRectF& r, Rng& rng, int) {
-    p.fillRect(r, QColor(0xef, 0xeb, 0xe9));
-    const qreal header = r.height() * 0.14;
-    p.setPen(QColor(0x4e, 0x34, 0x2e));
-    p.setFont(PixelFont(std::max<qreal>(5, header * 0.45), true));
-    p.drawText(QRectF(r.left(), r.top(), r.width(), header), Qt::AlignCenter,
-               QStringLiteral("Вы 12 : 9 Соперник"));
-    const QRectF grid = CentredSquare(r.adjusted(0, header, 0, 0), r.width() * 0.04);
-    const QString middle = QStringLiteral("БАЛДА");
-    const QString extra = QStringLiteral("КОТРЕНИСАМ");
-    p.setFont(PixelFont(grid.width() / 5 * 0.55, true));
-    for (int y = 0; y < 5; ++y) {
-        for (int x = 0; x < 5; ++x) {
-            const QRectF c = GridCell(grid, 5, 5, x, y).adjusted(1, 1, -1, -1);
-            QString letter;
-            if (y == 2)
-                letter = middle.at(x);
-            else if ((y == 1 && rng.Chance(0.4)) || (y == 3 && rng.Chance(0.5)))
-                letter = extra.at(rng.Range(0, static_cast<int>(extra.size()) - 1));
-            const bool chosen = x == 3 && y == 1;
-            PaintBevel(p, c,
-                       chosen             ? QColor(0xff, 0xcc, 0x80)
-                       : letter.isEmpty() ? QColor(0xd7, 0xcc, 0xc8)
-                                          : QColor(0xff, 0xf8, 0xe1));
-            if (!letter.isEmpty()) {
-                p.setPen(QColor(0x3e, 0x27, 0x23));
-                p.drawText(c, Qt::AlignCenter, letter);
             }
         }
     }

@@ -187,10 +187,10 @@ const I kJavaItems[] = {
       "Конвертер валют с обновлением курсов через GPRS."}
         .Variant(1)
         .NoEnlarged(),
-    I{'1', "Super Jumper", "SuperJumper", Art::Platform,
+    I{'1', "Super Jumper", "SuperJumper", Art::None,
       "Прыгайте всё выше по облакам и платформам. Простая игра на одну кнопку."}
         .NoPreview(),
-    I{'1', "Балда", "Balda", Art::Letters,
+    I{'1', "Балда", "Balda", Art::None,
       "Игра в слова на поле 5x5: добавляйте по букве и составляйте слова. Словарь на "
       "40 000 слов."}
         .NoPreview(),

@@ -35,7 +35,6 @@ enum class Art {
     Darts,
     TicTacToe,
     Cube,
-    Letters,
     Forest,
     Castle,
     Tanks,

@@ -1,6 +1,7 @@
 // Action and adventure game screens.
 
 #include "ScreenScenes.h"
+#include "TileBoards.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -102,90 +103,15 @@ void TopDownPlane(QPainter& p, QPointF c, qreal s, const QColor& color, bool up)
     p.restore();
 }
 
+// An invader from the top row and one from the rows below.
+constexpr TileLook kRedPixel[] = {{'x', Look::Fill, 0xffff5252}};
+constexpr TileLook kGreenPixel[] = {{'x', Look::Fill, 0xff69f0ae}};
+constexpr const char* kInvader = "..x.....x..|...x...x...|..xxxxxxx..|.xx.xxx.xx.|xxxxxxxxxxx|"
+                                 "x.xxxxxxx.x|x.x.....x.x|...xx.xx...";
+constexpr Board kRedInvader{kInvader, kRedPixel};
+constexpr Board kGreenInvader{kInvader, kGreenPixel};
+
 } // namespace
-
-void Snake(QPainter& p, const QRectF& r, Rng&, int) {
-    const QColor lcd(0x9b, 0xbc, 0x0f), ink(0x0f, 0x38, 0x0f);
-    p.fillRect(r, lcd);
-    const int cols = 14;
-    const qreal cell = r.width() / cols;
-    const int rows = std::max(6, static_cast<int>(r.height() / cell));
-    p.setFont(PixelFont(cell * 1.1, true));
-    p.setPen(ink);
-    p.drawText(QRectF(r.left() + cell * 0.4, r.top(), r.width(), cell * 1.3),
-               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("0120"));
-    const QRectF field(r.left(), r.top() + cell * 1.3, r.width(), (rows - 1.4) * cell);
-    p.setPen(QPen(ink, std::max<qreal>(1, cell * 0.3)));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(field.adjusted(cell * 0.2, cell * 0.2, -cell * 0.2, -cell * 0.2));
-    p.setPen(Qt::NoPen);
-
-    int x = 2, y = rows - 4;
-    std::vector<std::pair<int, int>> body{{x, y}};
-    for (const char move : std::string_view("RRRRRRRUUULLLLUUU")) {
-        x += move == 'R' ? 1 : move == 'L' ? -1 : 0;
-        y += move == 'D' ? 1 : move == 'U' ? -1 : 0;
-        body.emplace_back(x, y);
-    }
-    const auto cellRect = [&](int cx, int cy) {
-        return QRectF(field.left() + cx * cell, field.top() + (cy - 1) * cell, cell, cell);
-    };
-    for (const auto& [cx, cy] : body)
-        p.fillRect(cellRect(cx, cy).adjusted(cell * 0.08, cell * 0.08, -cell * 0.08, -cell * 0.08),
-                   ink);
-    const QRectF head = cellRect(body.back().first, body.back().second);
-    p.fillRect(
-        QRectF(head.center().x() - cell * 0.1, head.top() + cell * 0.25, cell * 0.2, cell * 0.2),
-        lcd);
-    p.setBrush(ink);
-    const QRectF apple = cellRect(cols - 4, 3);
-    p.drawEllipse(apple.center(), cell * 0.38, cell * 0.38);
-    p.fillRect(QRectF(apple.center().x(), apple.top() - cell * 0.1, cell * 0.12, cell * 0.3), ink);
-}
-
-void Blocks(QPainter& p, const QRectF& r, Rng& rng, int) {
-    static const std::array<QColor, 7> kColors{QColor(0x00, 0xbc, 0xd4), QColor(0xff, 0xc1, 0x07),
-                                               QColor(0x9c, 0x27, 0xb0), QColor(0x4c, 0xaf, 0x50),
-                                               QColor(0xf4, 0x43, 0x36), QColor(0x21, 0x96, 0xf3),
-                                               QColor(0xff, 0x98, 0x00)};
-    p.fillRect(r, QColor(0x10, 0x14, 0x30));
-    const qreal cell = std::min(r.width() * 0.64 / 10, r.height() / 16);
-    const int rows = static_cast<int>(r.height() / cell);
-    const QRectF well(r.left() + cell * 0.4, r.bottom() - rows * cell, 10 * cell, rows * cell);
-    p.fillRect(well, Qt::black);
-    const auto cellRect = [&](int c, int row) {
-        return QRectF(well.left() + c * cell, well.top() + row * cell, cell, cell);
-    };
-    for (int row = rows - 6; row < rows; ++row) {
-        const int gap = rng.Range(0, 9);
-        const qreal fill = 0.55 + 0.08 * (row - (rows - 6));
-        for (int c = 0; c < 10; ++c) {
-            if (c != gap && rng.Chance(fill))
-                PaintBevel(p, cellRect(c, row), kColors[static_cast<size_t>(rng.Range(0, 6))]);
-        }
-    }
-    for (const auto& [c, row] :
-         std::array<std::pair<int, int>, 4>{{{4, 3}, {5, 3}, {6, 3}, {5, 4}}})
-        PaintBevel(p, cellRect(c, row), kColors[2]);
-
-    const QRectF panel(well.right() + cell * 0.6, well.top() + cell,
-                       r.right() - well.right() - cell, cell * 4);
-    p.setPen(QPen(QColor(0x80, 0x90, 0xc0), 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(panel);
-    const qreal small = std::min(panel.width() / 4, cell * 0.8);
-    const QPointF o(panel.center().x() - small, panel.center().y() - small);
-    for (const auto& [c, row] :
-         std::array<std::pair<int, int>, 4>{{{0, 0}, {0, 1}, {1, 1}, {2, 1}}})
-        PaintBevel(p, QRectF(o.x() + c * small - small / 2, o.y() + row * small, small, small),
-                   kColors[6]);
-    p.setPen(QColor(0xe0, 0xe8, 0xff));
-    p.setFont(PixelFont(std::max<qreal>(5, cell * 0.9), true));
-    p.drawText(QRectF(panel.left(), panel.bottom() + cell, panel.width(), cell * 1.5),
-               Qt::AlignHCenter, QStringLiteral("2380"));
-    p.drawText(QRectF(panel.left(), panel.bottom() + cell * 3, panel.width(), cell * 1.5),
-               Qt::AlignHCenter, QStringLiteral("L 7"));
-}
 
 void Bricks(QPainter& p, const QRectF& r, Rng& rng, int) {
     static const std::array<QColor, 6> kRows{QColor(0xe5, 0x39, 0x35), QColor(0xfb, 0x8c, 0x00),
@@ -328,17 +254,11 @@ void Space(QPainter& p, const QRectF& r, Rng& rng, int variant) {
                   r.width() * 0.16);
     const qreal s = r.width() / 12;
     for (int row = 0; row < 3; ++row) {
-        for (int c = 0; c < 5; ++c) {
-            const QPointF o(r.left() + r.width() * 0.1 + c * s * 1.8,
-                            r.top() + r.height() * 0.3 + row * s * 1.4);
-            p.setBrush(row == 0 ? QColor(0xff, 0x52, 0x52) : QColor(0x69, 0xf0, 0xae));
-            p.drawRect(QRectF(o.x(), o.y(), s, s * 0.6));
-            p.drawRect(QRectF(o.x() - s * 0.15, o.y() + s * 0.4, s * 0.25, s * 0.45));
-            p.drawRect(QRectF(o.x() + s * 0.9, o.y() + s * 0.4, s * 0.25, s * 0.45));
-            p.setBrush(Qt::black);
-            p.drawRect(QRectF(o.x() + s * 0.2, o.y() + s * 0.15, s * 0.18, s * 0.18));
-            p.drawRect(QRectF(o.x() + s * 0.62, o.y() + s * 0.15, s * 0.18, s * 0.18));
-        }
+        for (int c = 0; c < 5; ++c)
+            PaintBoard(p,
+                       QRectF(r.left() + r.width() * 0.1 + c * s * 1.8 - s * 0.15,
+                              r.top() + r.height() * 0.3 + row * s * 1.4, s * 1.3, s),
+                       row == 0 ? kRedInvader : kGreenInvader);
     }
     const QPointF ship(r.center().x(), r.bottom() - r.height() * 0.1);
     p.setBrush(QColor(0xff, 0x98, 0x00));
@@ -449,7 +369,7 @@ void Island(QPainter& p, const QRectF& r, Rng& rng, int) {
     p.drawEllipse(QPointF(ship.x(), ship.y() - s * 0.54), s * 0.06, s * 0.06);
 }
 
-void Platform(QPainter& p, const QRectF& r, Rng& rng, int variant) {
+void Platform(QPainter& p, const QRectF& r, Rng&, int variant) {
     const qreal tile = r.width() / 10;
     const qreal groundTop = r.bottom() - tile * 1.4;
     p.setPen(Qt::NoPen);
@@ -495,70 +415,37 @@ void Platform(QPainter& p, const QRectF& r, Rng& rng, int variant) {
                       tile * 0.1);
         return;
     }
-    if (variant == 2) {
-        // Rooftops at dusk and a ninja in mid-jump.
-        FillVertical(p, r, QColor(0x31, 0x1b, 0x92), QColor(0xff, 0x8a, 0x65));
-        p.setBrush(QColor(0xff, 0xf9, 0xc4));
-        p.drawEllipse(QPointF(r.left() + r.width() * 0.72, r.top() + r.height() * 0.22),
-                      r.width() * 0.15, r.width() * 0.15);
-        p.setBrush(QColor(0x1a, 0x10, 0x2a));
-        for (int i = 0; i < 3; ++i) {
-            const qreal x = r.left() + r.width() * (i * 0.36 - 0.04);
-            const qreal top = r.top() + r.height() * (0.62 + 0.08 * (i % 2));
-            p.drawRect(QRectF(x + r.width() * 0.04, top, r.width() * 0.26, r.bottom() - top));
-            p.drawPolygon(QPolygonF{{x, top},
-                                    {x + r.width() * 0.34, top},
-                                    {x + r.width() * 0.25, top - r.height() * 0.07},
-                                    {x + r.width() * 0.09, top - r.height() * 0.07}});
-        }
-        Figure(p, QPointF(r.left() + r.width() * 0.45, r.top() + r.height() * 0.5),
-               r.height() * 0.16, QColor(0x10, 0x10, 0x10), QColor(0x10, 0x10, 0x10));
-        p.fillRect(QRectF(r.left() + r.width() * 0.41, r.top() + r.height() * 0.365,
-                          r.width() * 0.09, r.height() * 0.015),
-                   QColor(0xe5, 0x39, 0x35));
-        p.setBrush(QColor(0xcf, 0xd8, 0xdc));
-        const QPointF star(r.left() + r.width() * 0.7, r.top() + r.height() * 0.42);
-        const qreal a = r.width() * 0.035;
-        p.drawPolygon(QPolygonF{{star.x(), star.y() - a * 2},
-                                {star.x() + a * 0.5, star.y() - a * 0.5},
-                                {star.x() + a * 2, star.y()},
-                                {star.x() + a * 0.5, star.y() + a * 0.5},
-                                {star.x(), star.y() + a * 2},
-                                {star.x() - a * 0.5, star.y() + a * 0.5},
-                                {star.x() - a * 2, star.y()},
-                                {star.x() - a * 0.5, star.y() - a * 0.5}});
-        return;
-    }
-    FillVertical(p, r, QColor(0x5c, 0x94, 0xfc), QColor(0xa8, 0xd8, 0xff));
-    p.setBrush(QColor(255, 255, 255, 220));
+    // Rooftops at dusk and a ninja in mid-jump.
+    FillVertical(p, r, QColor(0x31, 0x1b, 0x92), QColor(0xff, 0x8a, 0x65));
+    p.setBrush(QColor(0xff, 0xf9, 0xc4));
+    p.drawEllipse(QPointF(r.left() + r.width() * 0.72, r.top() + r.height() * 0.22),
+                  r.width() * 0.15, r.width() * 0.15);
+    p.setBrush(QColor(0x1a, 0x10, 0x2a));
     for (int i = 0; i < 3; ++i) {
-        const QPointF c(r.left() + rng.Unit() * r.width(),
-                        r.top() + r.height() * (0.08 + rng.Unit() * 0.2));
-        p.drawEllipse(c, tile * 0.9, tile * 0.4);
-        p.drawEllipse(c + QPointF(tile * 0.5, -tile * 0.2), tile * 0.6, tile * 0.4);
+        const qreal x = r.left() + r.width() * (i * 0.36 - 0.04);
+        const qreal top = r.top() + r.height() * (0.62 + 0.08 * (i % 2));
+        p.drawRect(QRectF(x + r.width() * 0.04, top, r.width() * 0.26, r.bottom() - top));
+        p.drawPolygon(QPolygonF{{x, top},
+                                {x + r.width() * 0.34, top},
+                                {x + r.width() * 0.25, top - r.height() * 0.07},
+                                {x + r.width() * 0.09, top - r.height() * 0.07}});
     }
-    for (int x = 0; x < 10; ++x) {
-        PaintBevel(p, QRectF(r.left() + x * tile, groundTop, tile, tile * 1.4),
-                   QColor(0xa0, 0x52, 0x2d));
-        p.fillRect(QRectF(r.left() + x * tile, groundTop, tile, tile * 0.3),
-                   QColor(0x4c, 0xaf, 0x50));
-    }
-    for (int x = 3; x < 7; ++x)
-        PaintBevel(p, QRectF(r.left() + x * tile, r.top() + r.height() * 0.5, tile, tile),
-                   x == 5 ? QColor(0xff, 0xb3, 0x00) : QColor(0xbf, 0x60, 0x30));
-    p.setFont(PixelFont(tile * 0.8, true));
-    p.setPen(QColor(0x5d, 0x40, 0x37));
-    p.drawText(QRectF(r.left() + 5 * tile, r.top() + r.height() * 0.5, tile, tile), Qt::AlignCenter,
-               QStringLiteral("?"));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xff, 0xd6, 0x00));
-    for (int i = 0; i < 4; ++i)
-        p.drawEllipse(QPointF(r.left() + (3.5 + i) * tile, r.top() + r.height() * 0.5 - tile * 0.8),
-                      tile * 0.25, tile * 0.35);
-    Figure(p, QPointF(r.left() + tile * 2, groundTop), tile * 1.6, QColor(0xe5, 0x39, 0x35),
-           QColor(0xff, 0xcc, 0xbc));
-    p.setBrush(QColor(0x6a, 0x1b, 0x9a));
-    p.drawEllipse(QPointF(r.left() + tile * 8, groundTop - tile * 0.4), tile * 0.5, tile * 0.4);
+    Figure(p, QPointF(r.left() + r.width() * 0.45, r.top() + r.height() * 0.5), r.height() * 0.16,
+           QColor(0x10, 0x10, 0x10), QColor(0x10, 0x10, 0x10));
+    p.fillRect(QRectF(r.left() + r.width() * 0.41, r.top() + r.height() * 0.365, r.width() * 0.09,
+                      r.height() * 0.015),
+               QColor(0xe5, 0x39, 0x35));
+    p.setBrush(QColor(0xcf, 0xd8, 0xdc));
+    const QPointF star(r.left() + r.width() * 0.7, r.top() + r.height() * 0.42);
+    const qreal a = r.width() * 0.035;
+    p.drawPolygon(QPolygonF{{star.x(), star.y() - a * 2},
+                            {star.x() + a * 0.5, star.y() - a * 0.5},
+                            {star.x() + a * 2, star.y()},
+                            {star.x() + a * 0.5, star.y() + a * 0.5},
+                            {star.x(), star.y() + a * 2},
+                            {star.x() - a * 0.5, star.y() + a * 0.5},
+                            {star.x() - a * 2, star.y()},
+                            {star.x() - a * 0.5, star.y() - a * 0.5}});
 }
 
 void Fishing(QPainter& p, const QRectF& r, Rng& rng, int) {
@@ -775,60 +662,6 @@ void Castle(QPainter& p, const QRectF& r, Rng& rng, int) {
         p.drawPolygon(QPolygonF{h + QPointF(-u * 0.5, u * 0.15), h + QPointF(u * 1.2, u * 0.15),
                                 h + QPointF(u * 0.35, u * 1.1)});
     }
-}
-
-void Tanks(QPainter& p, const QRectF& r, Rng& rng, int) {
-    p.fillRect(r, Qt::black);
-    const int n = 13;
-    const QRectF field = CentredSquare(r);
-    const qreal c = field.width() / n;
-    const auto brick = [&](int x, int y) {
-        const QRectF b = GridCell(field, n, n, x, y);
-        p.fillRect(b, QColor(0xa0, 0x40, 0x10));
-        p.setPen(QPen(QColor(0x50, 0x20, 0x08), std::max<qreal>(0.5, c / 12)));
-        p.drawLine(QPointF(b.left(), b.center().y()), QPointF(b.right(), b.center().y()));
-        p.drawLine(QPointF(b.center().x(), b.top()), QPointF(b.center().x(), b.center().y()));
-        p.drawLine(QPointF(b.left() + b.width() * 0.25, b.center().y()),
-                   QPointF(b.left() + b.width() * 0.25, b.bottom()));
-        p.drawLine(QPointF(b.left() + b.width() * 0.75, b.center().y()),
-                   QPointF(b.left() + b.width() * 0.75, b.bottom()));
-    };
-    for (int y = 1; y < n - 3; y += 2) {
-        for (int x = 1; x < n; x += 2) {
-            if (rng.Chance(0.8))
-                brick(x, y);
-            if (rng.Chance(0.35))
-                brick(x, y + 1);
-        }
-    }
-    PaintBevel(p, GridCell(field, n, n, 6, 6), QColor(0x9e, 0x9e, 0x9e));
-    PaintBevel(p, GridCell(field, n, n, 2, 4), QColor(0x9e, 0x9e, 0x9e));
-    for (const auto& [x, y] :
-         std::array<std::pair<int, int>, 5>{{{5, 11}, {5, 12}, {6, 11}, {7, 11}, {7, 12}}})
-        brick(x, y);
-    const QRectF base = GridCell(field, n, n, 6, 12);
-    p.fillRect(base.adjusted(c * 0.15, c * 0.15, -c * 0.15, -c * 0.15), QColor(0xff, 0xc1, 0x07));
-    const auto tank = [&](int x, int y, const QColor& color, bool up) {
-        const QRectF t =
-            GridCell(field, n, n, x, y).adjusted(c * 0.05, c * 0.05, -c * 0.05, -c * 0.05);
-        p.setPen(Qt::NoPen);
-        p.fillRect(QRectF(t.left(), t.top(), t.width() * 0.25, t.height()), color.darker(170));
-        p.fillRect(QRectF(t.right() - t.width() * 0.25, t.top(), t.width() * 0.25, t.height()),
-                   color.darker(170));
-        p.fillRect(
-            t.adjusted(t.width() * 0.2, t.height() * 0.15, -t.width() * 0.2, -t.height() * 0.15),
-            color);
-        p.setBrush(color.lighter(130));
-        p.drawEllipse(t.center(), t.width() * 0.2, t.width() * 0.2);
-        p.fillRect(QRectF(t.center().x() - t.width() * 0.06,
-                          t.center().y() + (up ? -t.height() * 0.55 : 0), t.width() * 0.12,
-                          t.height() * 0.55),
-                   color.lighter(130));
-    };
-    tank(4, 12, QColor(0xfd, 0xd8, 0x35), true);
-    tank(0, 0, QColor(0xb0, 0xbe, 0xc5), false);
-    tank(6, 0, QColor(0xb0, 0xbe, 0xc5), false);
-    tank(12, 2, QColor(0xef, 0x53, 0x50), false);
 }
 
 void Farm(QPainter& p, const QRectF& r, Rng& rng, int) {

@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainterPath>
+#include <QRadialGradient>
 
 #include <algorithm>
 #include <array>
@@ -109,6 +110,16 @@ void PaintBevel(QPainter& p, const QRectF& r, const QColor& color) {
     p.fillRect(QRectF(r.left(), r.bottom() - edge, r.width(), edge), color.darker(160));
     p.fillRect(QRectF(r.right() - edge, r.top(), edge, r.height()), color.darker(140));
     p.restore();
+}
+
+void PaintBall(QPainter& p, QPointF c, qreal radius, const QColor& color) {
+    QRadialGradient g(c - QPointF(radius * 0.35, radius * 0.35), radius * 1.3);
+    g.setColorAt(0, color.lighter(170));
+    g.setColorAt(0.5, color);
+    g.setColorAt(1, color.darker(180));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawEllipse(c, radius, radius);
 }
 
 void PaintOutlinedText(QPainter& p, const QRectF& r, const QString& text, const QFont& font,

@@ -55,6 +55,9 @@ QRectF GridCell(const QRectF& area, int columns, int rows, int column, int row);
 // A raised block: flat colour with a light top-left and a dark bottom-right edge.
 void PaintBevel(QPainter& p, const QRectF& r, const QColor& color);
 
+// A shaded sphere lit from the top left (balls, bubbles).
+void PaintBall(QPainter& p, QPointF c, qreal radius, const QColor& color);
+
 // One line of text centred in `r`, filled and outlined (for glyphs on busy backgrounds).
 void PaintOutlinedText(QPainter& p, const QRectF& r, const QString& text, const QFont& font,
                        const QColor& fill, const QColor& outline);

@@ -125,7 +125,7 @@ constexpr SceneEntry kScenes[] = {
     {Art::Fishing, scenes::Fishing},             {Art::Maze, scenes::Maze},                   {Art::Fifteen, scenes::Fifteen},
     {Art::Sudoku, scenes::Sudoku},               {Art::Mines, scenes::Mines},                 {Art::Bubbles, scenes::Bubbles},
     {Art::City, scenes::City},                   {Art::Billiards, scenes::Billiards},         {Art::Darts, scenes::Darts},
-    {Art::TicTacToe, scenes::TicTacToe},         {Art::Cube, scenes::Cube},                   {Art::Letters, scenes::Letters},
+    {Art::TicTacToe, scenes::TicTacToe},         {Art::Cube, scenes::Cube},
     {Art::Forest, scenes::Forest},               {Art::Castle, scenes::Castle},               {Art::Tanks, scenes::Tanks},
     {Art::Mahjong, scenes::Mahjong},             {Art::Farm, scenes::Farm},                   {Art::AppList, scenes::AppList},
     {Art::AppCalculator, scenes::AppCalculator}, {Art::AppMap, scenes::AppMap},               {Art::AppReader, scenes::AppReader},

@@ -12,7 +12,7 @@ namespace disc::sample::scenes {
 
 using Scene = void (*)(QPainter& p, const QRectF& r, Rng& rng, int variant);
 
-// Games (GameScreens.cpp, BoardScreens.cpp).
+// Games (GameScreens.cpp, BoardScreens.cpp, BoardScenes.cpp, SportScenes.cpp).
 void Chess(QPainter&, const QRectF&, Rng&, int);
 void Snake(QPainter&, const QRectF&, Rng&, int);
 void Blocks(QPainter&, const QRectF&, Rng&, int);
@@ -39,12 +39,14 @@ void Billiards(QPainter&, const QRectF&, Rng&, int);
 void Darts(QPainter&, const QRectF&, Rng&, int);
 void TicTacToe(QPainter&, const QRectF&, Rng&, int);
 void Cube(QPainter&, const QRectF&, Rng&, int);
-void Letters(QPainter&, const QRectF&, Rng&, int);
 void Forest(QPainter&, const QRectF&, Rng&, int);
 void Castle(QPainter&, const QRectF&, Rng&, int);
 void Tanks(QPainter&, const QRectF&, Rng&, int);
 void Mahjong(QPainter&, const QRectF&, Rng&, int);
 void Farm(QPainter&, const QRectF&, Rng&, int);
+
+// A random maze with its start, keeper and exit (the other look of Maze).
+void RandomMaze(QPainter&, const QRectF&, Rng&);
 
 // Programs (AppScreens.cpp).
 void AppList(QPainter&, const QRectF&, Rng&, int);
