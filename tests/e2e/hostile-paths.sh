@@ -41,18 +41,8 @@ exit 1
 SH
 chmod +x "$work/bin/xdg-open"
 
-xvfb=
-app=
-cleanup() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null || true
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
 source "$root/tests/e2e/virtual-display.sh"
-start_virtual_display
-export QT_QPA_PLATFORM=xcb
-export XDG_RUNTIME_DIR=$(mktemp -d)
+start_session --no-window-manager
 fail() {
     echo "FAIL: $*" >&2
     exit 1

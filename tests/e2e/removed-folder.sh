@@ -8,22 +8,8 @@ root=$(cd "$here/../.." && pwd)
 autorun=${AUTORUN:-$root/build/ui/autorun}
 work=$(mktemp -d)
 
-xvfb=
-app=
-wm=
-cleanup() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null || true
-    [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
 source "$root/tests/e2e/virtual-display.sh"
-start_virtual_display
-export QT_QPA_PLATFORM=xcb
-export XDG_RUNTIME_DIR=$(mktemp -d)
-openbox --sm-disable >/dev/null 2>&1 &
-wm=$!
+start_session
 
 fail() {
     echo "FAIL: $*" >&2
@@ -43,6 +29,7 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 if [ -z "$box" ]; then
+    kill -0 "$app" 2>/dev/null && fail "no error box within 10 s; the program is still running"
     status=0
     wait "$app" || status=$?
     app=

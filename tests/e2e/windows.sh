@@ -20,26 +20,8 @@ printf '%s|%s\n' "$#" "$1" >>"$OPENED_LOG"
 SH
 chmod +x "$work/bin/xdg-open"
 
-xvfb=
-app=
-wm=
-cleanup() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null || true
-    [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
 source "$root/tests/e2e/virtual-display.sh"
-start_virtual_display
-export QT_QPA_PLATFORM=xcb
-export XDG_RUNTIME_DIR=$(mktemp -d)
-openbox --sm-disable >/dev/null 2>&1 &
-wm=$!
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
+start_session
 
 fail() {
     echo "FAIL: $*" >&2
