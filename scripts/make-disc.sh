@@ -130,7 +130,8 @@ for data_library in "$folder"/lib/libicudata.so.*; do
     [ -n "${symbol:-}" ] && [ -n "${section_offset:-}" ] ||
         { echo "$data_library: no ICU data block found" >&2; exit 1; }
     offset=$((0x$address - 0x$section_address + 0x$section_offset))
-    tail -c +$((offset + 1)) "$data_library" | head -c $((0x$size)) >"$staging/data.bin"
+    dd if="$data_library" of="$staging/data.bin" iflag=skip_bytes,count_bytes \
+        skip="$offset" count=$((0x$size)) status=none
     cat >"$staging/data.S" <<ASM
 	.section .rodata
 	.globl $symbol
@@ -149,7 +150,7 @@ done
 
 # Everything else in one archive. The x86 filter before LZMA2 takes a tenth off the code.
 tar -C "$folder" --sort=name --owner=0 --group=0 --numeric-owner -cf - . |
-    xz --x86 --lzma2=preset=9e -T1 >"$disc_folder/program.tar.xz"
+    xz --x86 --lzma2=preset=9 -T1 >"$disc_folder/program.tar.xz"
 chmod 644 "$disc_folder/program.tar.xz"
 
 sed -e "s/@NEEDS_GLIBC@/$needs_glibc/" -e "s/@NEEDS_GLIBCXX@/$needs_glibcxx/" \

@@ -6,8 +6,9 @@
 # bundled in place of the program, ends there), and what is resident afterwards is what was
 # read (fincore). From that, the time a 24x CD would take: 3.6 MB/s, at least one seek of
 # about 100 ms for each file read, and the time the launcher takes to unpack the program
-# (measured here from memory, the fastest of the runs). What is read depends on the
-# read-ahead of the device: as root, the discs are put on a loop-mounted file system with a CD drive's 128 KB read-ahead
+# (measured here from memory, the fastest of the runs; from a CD it overlaps the reading, so
+# the sum is an upper bound). What is read depends on the read-ahead of the device: as root,
+# the discs are put on a loop-mounted file system with a CD drive's 128 KB read-ahead
 # (otherwise they are measured where they are, with this machine's, and the figure is higher).
 # Usage: bench/disc/disc-read.sh [runs]   (needs build/ui/autorun and build/bench/startup_probe)
 set -euo pipefail
