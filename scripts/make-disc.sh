@@ -119,7 +119,7 @@ needs_glibcxx=GLIBCXX_$(newest_version GLIBCXX_)
 
 # ICU's data: its one symbol (the data block) copied into a library of data alone. The
 # distribution's has a few bytes of start-up code, and code cannot be mapped from a noexec
-# mount; the data cannot come into the archive either (31 MB, of which a start reads 0.2).
+# mount; the data cannot come into the archive either (31 MB, of which a start reads 0.1).
 for data_library in "$folder"/lib/libicudata.so.*; do
     [ -f "$data_library" ] || continue
     name=${data_library##*/}
@@ -148,7 +148,7 @@ ASM
     rm "$data_library" "$staging/data.bin"
 done
 
-# Everything else in one archive. The x86 filter before LZMA2 takes a tenth off the code.
+# Everything else in one archive. The x86 filter before LZMA2 makes it about 5 % smaller.
 tar -C "$folder" --sort=name --owner=0 --group=0 --numeric-owner -cf - . |
     xz --x86 --lzma2=preset=9 -T1 >"$disc_folder/program.tar.xz"
 chmod 644 "$disc_folder/program.tar.xz"

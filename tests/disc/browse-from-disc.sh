@@ -53,7 +53,7 @@ mkdir -m 700 "$work/runtime" "$work/tmp"
 XDG_RUNTIME_DIR=$work/runtime TMPDIR=$work/tmp AUTORUN=$work/start DISC_ROOT=$disc \
     "$root/tests/e2e/browse.sh"
 
-left=$(ls -A "$work/runtime" "$work/tmp" | grep -v -e '^$' -e ':$' || true)
+left=$(find "$work/runtime" "$work/tmp" -mindepth 1 -maxdepth 1)
 if [ -n "$left" ]; then
     echo "FAIL: left behind in the runtime folder: $left" >&2
     exit 1
