@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
 # Makes a disc folder that runs on a Linux desktop without Qt: the source disc's DB/ and
-# Data/, the launcher (autorun, autorun.sh) at the root, and the program folder .linux/ with
-# the Release executable, the libraries a desktop may lack, the X11 platform plugin, qt.conf
-# and the window's font. Library search paths are relative ($ORIGIN).
+# Data/, the launcher (autorun, autorun.sh) at the root, and the program folder .linux/.
+# The program (the Release executable, the libraries a desktop may lack, the X11 platform
+# plugin, qt.conf and the window's font) is one xz archive there, .linux/program.tar.xz: a
+# CD reads it whole in a few seconds, where running the libraries in place reads most of
+# them a read-ahead at a time, with a seek for each. The launcher unpacks it into memory.
+# ICU's data, large and read only in small parts, stays beside it as a plain library
+# (.linux/lib/), rebuilt without any code so that it maps from a noexec mount too; the
+# launcher links it into the unpacked folder. Library search paths are relative ($ORIGIN).
 # Usage: scripts/make-disc.sh SOURCE_DISC OUT_DIR
 #   PROGRAM  the executable (default: build/ui/autorun)
 #   DISC_NAME  the name desktops show for the disc (default: the source folder's name)
@@ -19,7 +24,7 @@ out=$2
 program=${PROGRAM:-$root/build/ui/autorun}
 disc_name=${DISC_NAME:-$(basename "$(cd "$source_disc" && pwd)")}
 
-for tool in patchelf objdump ldd qtpaths6; do
+for tool in patchelf objdump ldd qtpaths6 nm readelf xz tar "${CC:-cc}"; do
     command -v "$tool" >/dev/null || { echo "$tool is missing (scripts/install-deps.sh)" >&2; exit 1; }
 done
 [ -d "$source_disc/DB" ] && [ -d "$source_disc/Data" ] ||
@@ -50,11 +55,16 @@ system_library+='libfreetype|libharfbuzz|libgraphite2|libbrotli.*|libglib-2\.0|l
 system_library+='libz|libdbus-1|libsystemd|libexpat|libuuid|libbsd|libmd|libpcre2-8|libcap|'
 system_library+='libgcrypt|libgpg-error|liblzma|liblz4)\.so(\..*)?$'
 
-folder=$out/.linux
+disc_folder=$out/.linux
 mkdir -p "$out"
-rm -rf "$folder" "$out/DB" "$out/Data"
-mkdir -p "$folder/lib" "$folder/plugins/platforms" "$folder/fonts"
+rm -rf "$disc_folder" "$out/DB" "$out/Data"
+mkdir -p "$disc_folder/lib"
 cp -R "$source_disc/DB" "$source_disc/Data" "$out/"
+# The program folder is put together here, then archived.
+staging=$(mktemp -d)
+trap 'rm -rf "$staging"' EXIT
+folder=$staging/program
+mkdir -p "$folder/lib" "$folder/plugins/platforms" "$folder/fonts"
 
 install -m 755 "$program" "$folder/autorun"
 strip --strip-unneeded "$folder/autorun"
@@ -96,7 +106,7 @@ Plugins = plugins
 CONF
 install -m 644 "${fonts[@]}" "$folder/fonts/"
 install -m 644 /usr/share/doc/fonts-liberation2/copyright "$folder/fonts/LICENSE"
-install -m 644 "$kit/disc-icon.png" "$folder/disc-icon.png"
+install -m 644 "$kit/disc-icon.png" "$disc_folder/disc-icon.png"
 
 # The newest C library and C++ runtime symbol versions anything in the folder asks for: the
 # oldest system it runs on. The launcher checks them before it starts the program.
@@ -106,6 +116,43 @@ newest_version() { # prefix (GLIBC_ or GLIBCXX_)
 }
 needs_glibc=$(newest_version GLIBC_)
 needs_glibcxx=GLIBCXX_$(newest_version GLIBCXX_)
+
+# ICU's data: its one symbol (the data block) copied into a library of data alone. The
+# distribution's has a few bytes of start-up code, and code cannot be mapped from a noexec
+# mount; the data cannot come into the archive either (31 MB, of which a start reads 0.1).
+for data_library in "$folder"/lib/libicudata.so.*; do
+    [ -f "$data_library" ] || continue
+    name=${data_library##*/}
+    read -r address size symbol < <(nm -D --defined-only -S "$data_library" |
+        awk '$4 ~ /^icudt[0-9]+_dat$/ {print $1, $2, $4}')
+    read -r section_address section_offset < <(readelf -SW "$data_library" |
+        sed 's/^ *\[ *[0-9]*\]//' | awk '$1 == ".rodata" {print $3, $4}')
+    [ -n "${symbol:-}" ] && [ -n "${section_offset:-}" ] ||
+        { echo "$data_library: no ICU data block found" >&2; exit 1; }
+    offset=$((0x$address - 0x$section_address + 0x$section_offset))
+    dd if="$data_library" of="$staging/data.bin" iflag=skip_bytes,count_bytes \
+        skip="$offset" count=$((0x$size)) status=none
+    cat >"$staging/data.S" <<ASM
+	.section .rodata
+	.globl $symbol
+	.type $symbol, @object
+	.balign 16
+$symbol:
+	.incbin "$staging/data.bin"
+	.size $symbol, . - $symbol
+	.section .note.GNU-stack,"",@progbits
+ASM
+    "${CC:-cc}" -shared -nostdlib -Wl,-soname,"$name" -Wl,-z,noexecstack \
+        -Wl,--enable-new-dtags,-rpath,'$ORIGIN' -o "$disc_folder/lib/$name" "$staging/data.S"
+    chmod 644 "$disc_folder/lib/$name"
+    rm "$data_library" "$staging/data.bin"
+done
+
+# Everything else in one archive. The x86 filter before LZMA2 makes it about 5 % smaller.
+tar -C "$folder" --sort=name --owner=0 --group=0 --numeric-owner -cf - . |
+    xz --x86 --lzma2=preset=9 -T1 >"$disc_folder/program.tar.xz"
+chmod 644 "$disc_folder/program.tar.xz"
+
 sed -e "s/@NEEDS_GLIBC@/$needs_glibc/" -e "s/@NEEDS_GLIBCXX@/$needs_glibcxx/" \
     "$kit/autorun" >"$out/autorun"
 chmod 755 "$out/autorun"
@@ -117,4 +164,4 @@ Name=$disc_name
 IconFile=.linux/disc-icon.png
 INFO
 
-echo "$out: program folder $(du -sh "$folder" | cut -f1), needs glibc $needs_glibc and $needs_glibcxx"
+echo "$out: program folder $(du -sh "$disc_folder" | cut -f1) (unpacked $(du -sh "$folder" | cut -f1) and ICU's data), needs glibc $needs_glibc and $needs_glibcxx"

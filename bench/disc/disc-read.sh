@@ -4,9 +4,11 @@
 # posix_fadvise(POSIX_FADV_DONTNEED) on every file through dd's nocache), the browser is
 # started through the launcher on Xvfb up to its first complete frame (the start-up probe,
 # bundled in place of the program, ends there), and what is resident afterwards is what was
-# read (fincore). From that, the time a 24x CD would take: 3.6 MB/s, and at least one seek of
-# about 100 ms for each file read. What is read depends on the read-ahead of the device: as
-# root, the discs are put on a loop-mounted file system with a CD drive's 128 KB read-ahead
+# read (fincore). From that, the time a 24x CD would take: 3.6 MB/s, at least one seek of
+# about 100 ms for each file read, and the time the launcher takes to unpack the program
+# (measured here from memory, the fastest of the runs; from a CD it overlaps the reading, so
+# the sum is an upper bound). What is read depends on the read-ahead of the device: as root,
+# the discs are put on a loop-mounted file system with a CD drive's 128 KB read-ahead
 # (otherwise they are measured where they are, with this machine's, and the figure is higher).
 # Usage: bench/disc/disc-read.sh [runs]   (needs build/ui/autorun and build/bench/startup_probe)
 set -euo pipefail
@@ -34,6 +36,21 @@ content_bytes=$(du -sbc "$work/disc/DB" "$work/disc/Data" | tail -n 1 | cut -f1)
 echo "program folder .linux/: $(mb "$folder_bytes") in $(find "$work/disc/.linux" -type f | wc -l) files"
 echo "content DB/ + Data/:    $(mb "$content_bytes")"
 echo "ISO image:              $(mb "$(stat -c %s "$work/disc.iso")")"
+echo "  of the program folder: the archive $(mb "$(stat -c %s "$work/disc/.linux/program.tar.xz")") ($(mb "$(xz -dc "$work/disc/.linux/program.tar.xz" | wc -c)") unpacked), ICU's data $(mb "$(du -sbc "$work/disc/.linux/lib" | tail -n 1 | cut -f1)")"
+
+# Unpacking, as the launcher does, with the archive in the page cache.
+unpack_seconds=
+for ((i = 0; i < runs; ++i)); do
+    rm -rf "$work/unpacked"
+    mkdir "$work/unpacked"
+    start=$(date +%s.%N)
+    xz -dc "$work/disc/.linux/program.tar.xz" | tar -C "$work/unpacked" -xf -
+    seconds=$(awk -v s="$start" -v e="$(date +%s.%N)" 'BEGIN {printf "%.2f", e - s}')
+    [ -z "$unpack_seconds" ] || awk -v a="$seconds" -v b="$unpack_seconds" 'BEGIN {exit !(a < b)}' &&
+        unpack_seconds=$seconds
+done
+rm -rf "$work/unpacked"
+echo "unpacking the program from memory: $unpack_seconds s (fastest of $runs)"
 
 # The discs below go where reading is like a CD drive's, when that can be arranged.
 measured=$work/measured
@@ -81,9 +98,9 @@ report() { # label disc start-command...
         ((min == 0 || bytes < min)) && min=$bytes
         ((bytes > max)) && max=$bytes
     done
-    awk -v l="$label" -v lo="$min" -v hi="$max" -v f="$files" 'BEGIN {
-        printf "%-28s read %.1f-%.1f MB in %d files; on a 24x CD about %.1f-%.1f s\n",
-            l, lo / 1e6, hi / 1e6, f, lo / 3.6e6 + f * 0.1, hi / 3.6e6 + f * 0.1 }'
+    awk -v l="$label" -v lo="$min" -v hi="$max" -v f="$files" -v u="$unpack_seconds" 'BEGIN {
+        printf "%-28s read %.1f-%.1f MB in %d files; on a 24x CD about %.1f-%.1f s with unpacking\n",
+            l, lo / 1e6, hi / 1e6, f, lo / 3.6e6 + f * 0.1 + u, hi / 3.6e6 + f * 0.1 + u }'
 }
 
 report "launcher, execute bits:" "$measured/probe" ./autorun

@@ -4,8 +4,14 @@
 # checks for the same versions.
 # Usage: baseline.sh DISC_DIR README
 set -euo pipefail
-folder=$(cd "$1/.linux" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+disc=$(cd "$1" && pwd)
 readme=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# The program as the launcher unpacks it; the links take in what the disc keeps beside it.
+folder=$work/program
+"$here/unpack.sh" "$disc" "$folder"
 stated_glibc=$(grep -o 'GLIBC_[0-9][0-9.]*[0-9]' "$readme" | head -n 1 | sed 's/GLIBC_//')
 stated_glibcxx=$(grep -o 'GLIBCXX_[0-9][0-9.]*[0-9]' "$readme" | head -n 1 | sed 's/GLIBCXX_//')
 [ -n "$stated_glibc" ] && [ -n "$stated_glibcxx" ] ||
@@ -13,7 +19,7 @@ stated_glibcxx=$(grep -o 'GLIBCXX_[0-9][0-9.]*[0-9]' "$readme" | head -n 1 | sed
 
 # One objdump for the whole folder (files that are not ELF are passed over with a complaint);
 # each symbol version above the stated one is named with its file.
-above=$({ find "$folder" -type f -exec objdump -T {} + 2>/dev/null || true; } |
+above=$({ find -L "$folder" -type f -exec objdump -T {} + 2>/dev/null || true; } |
     awk -v glibc="$stated_glibc" -v glibcxx="$stated_glibcxx" '
     function above(v, limit,    a, b, n, m, i) {
         n = split(v, a, "."); m = split(limit, b, ".")
@@ -36,7 +42,7 @@ if [ -n "$above" ]; then
     status=1
 fi
 
-launcher=$(dirname "$folder")/autorun
+launcher=$disc/autorun
 grep -qx "needs_glibc=$stated_glibc" "$launcher" ||
     { echo "FAIL: the launcher checks $(grep '^needs_glibc=' "$launcher"), not $stated_glibc" >&2; status=1; }
 grep -qx "needs_glibcxx=GLIBCXX_$stated_glibcxx" "$launcher" ||

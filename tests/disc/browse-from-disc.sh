@@ -4,8 +4,10 @@
 # (without-system-qt.sh). One of three ways the disc can be mounted:
 #   exec       execute bits shown, as a Rock Ridge disc: the desktop runs ./autorun
 #   no-x-bits  no execute bit anywhere (Joliet-only, FAT with showexec): /bin/sh autorun.sh
-#   noexec     a noexec mount (as root: a private bind mount): /bin/sh autorun.sh; the
-#              launcher's copy of the program folder must be gone when the browser has ended
+#   noexec     a noexec mount (as root: a private bind mount): /bin/sh autorun.sh
+#   noexec-runtime  the runtime folder mounted noexec (as root): the launcher passes it over
+#              for the temporary folder
+# In each, the launcher's unpacked program must be gone when the browser has ended.
 # Usage: browse-from-disc.sh MODE DISC_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -27,11 +29,16 @@ no-x-bits)
     find "$disc" -type f -exec chmod a-x {} +
     start="exec '$sandbox' /bin/sh '$disc/autorun.sh'"
     ;;
-noexec)
+noexec | noexec-runtime)
     if [ "$(id -u)" -ne 0 ] || ! unshare -m true 2>/dev/null; then
-        echo "SKIP: a noexec bind mount needs root and mount namespaces"
+        echo "SKIP: a noexec mount needs root and mount namespaces"
         exit 77
     fi
+    ;;&
+noexec-runtime)
+    start="exec unshare -m sh -c \"mount -t tmpfs -o noexec,mode=700 none '$work/runtime' && exec '$sandbox' /bin/sh '$disc/autorun.sh'\""
+    ;;
+noexec)
     start="exec unshare -m sh -c \"mount --bind '$disc' '$disc' && mount -o remount,bind,noexec '$disc' && exec '$sandbox' /bin/sh '$disc/autorun.sh'\""
     ;;
 *)
@@ -42,10 +49,11 @@ esac
 printf '#!/bin/sh\n%s\n' "$start" >"$work/start"
 chmod +x "$work/start"
 
-mkdir -m 700 "$work/runtime"
-XDG_RUNTIME_DIR=$work/runtime AUTORUN=$work/start DISC_ROOT=$disc "$root/tests/e2e/browse.sh"
+mkdir -m 700 "$work/runtime" "$work/tmp"
+XDG_RUNTIME_DIR=$work/runtime TMPDIR=$work/tmp AUTORUN=$work/start DISC_ROOT=$disc \
+    "$root/tests/e2e/browse.sh"
 
-left=$(ls -A "$work/runtime")
+left=$(find "$work/runtime" "$work/tmp" -mindepth 1 -maxdepth 1)
 if [ -n "$left" ]; then
     echo "FAIL: left behind in the runtime folder: $left" >&2
     exit 1

@@ -15,9 +15,12 @@ sandbox=$here/without-system-qt.sh
 left=$(HIDE_FONTS=1 "$sandbox" fc-list 'Liberation Sans' family)
 [ -z "$left" ] || { echo "FAIL: the sandbox still has $left" >&2; exit 1; }
 
-# The same disc without its fonts (files linked, not copied).
+# The same disc without its fonts (files linked, not copied; the program archived again).
 cp -al "$disc" "$work/nofonts"
-rm -r "$work/nofonts/.linux/fonts"
+"$here/unpack.sh" "$disc" "$work/program"
+rm -r "$work/program/fonts" "$work/nofonts/.linux/program.tar.xz"
+find "$work/program/lib" -type l -delete
+tar -C "$work/program" -cf - . | xz -0 >"$work/nofonts/.linux/program.tar.xz"
 
 shot() { # name hide-fonts disc
     printf '#!/bin/sh\nHIDE_FONTS=%s exec %q %q\n' "$2" "$sandbox" "$3/autorun" >"$work/start-$1"

@@ -25,17 +25,19 @@ check "label" grep -qx 'Volume id: SAMPLE_DISC_1' <<<"$info"
 check "Rock Ridge" grep -q 'Rock Ridge signatures' <<<"$info"
 check "Joliet" grep -q 'Joliet with UCS level 3' <<<"$info"
 
-# Rock Ridge: every name as on the disc folder, the launcher and program executable.
+# Rock Ridge: every name as on the disc folder, the launchers executable (the program's own
+# bits travel in its archive).
 rr_names=$(isoinfo -R -f -i "$image" | sort)
 check "Rock Ridge names" diff <(cd "$disc" && find . -mindepth 1 | sed 's|^\.||' | sort) - <<<"$rr_names"
 rr_modes=$(isoinfo -R -l -i "$image")
-for path in /autorun /autorun.sh /.linux/autorun; do
+for path in /autorun /autorun.sh; do
     dir=${path%/*}
     listing=$(isoinfo -R -l -i "$image" | awk -v dir="Directory listing of ${dir:-}/" \
         '$0 == dir {in_dir = 1; next} /^Directory listing/ {in_dir = 0} in_dir')
     check "$path executable for everyone" \
         grep -qE "^-r-xr-xr-x .* ${path##*/} *$" <<<"$listing"
 done
+check "program archive not executable" grep -qE '^-r--r--r-- .* program\.tar\.xz *$' <<<"$rr_modes"
 check "catalogue not executable" grep -qE '^-r--r--r-- .* Menu\.mob *$' <<<"$rr_modes"
 
 # Joliet: the content with its long, mixed-case names; nothing of the Linux program.
