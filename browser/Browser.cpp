@@ -63,17 +63,17 @@ void Browser::MenuMouseDown(int menu) {
     const MenuEntry& entry = MenuEntryFor(menu);
     state_.CurrentMenu = menu;
 
-    for (Control c : {Control::ImageShot, Control::Shape2, Control::ScrollBox1, Control::LabelAbout,
-                      Control::Shape3})
+    for (Control c : {Control::Preview, Control::PreviewFrame, Control::DescriptionBox,
+                      Control::Description, Control::DescriptionFrame})
         view_.SetVisible(c, true);
-    view_.SetWidth(Control::Shape1, kListFrameNormalWidth);
-    view_.SetCaption(Control::LabelPodScreenwotom, NoScreenshotText());
+    view_.SetWidth(Control::ListFrame, kListFrameNormalWidth);
+    view_.SetCaption(Control::NoPictureText, NoScreenshotText());
 
     if (entry.showsAboutManualText) {
-        view_.SetVisible(Control::LabelAboutText, true);
-        view_.SetCaption(Control::LabelAboutText, catalogue_.AboutManualText());
+        view_.SetVisible(Control::ManualsAboutText, true);
+        view_.SetCaption(Control::ManualsAboutText, catalogue_.AboutManualText());
     } else {
-        view_.SetVisible(Control::LabelAboutText, false);
+        view_.SetVisible(Control::ManualsAboutText, false);
     }
 
     for (int m = 1; m <= kMenuCount; ++m) {
@@ -124,33 +124,33 @@ void Browser::SubItemClick(int subItem) {
     if (action.scalesPreviewToFit)
         view_.SetPreviewScaling(true, true);
     if (action.noImageText)
-        view_.SetCaption(Control::LabelPodScreenwotom, NoImageText());
+        view_.SetCaption(Control::NoPictureText, NoImageText());
     if (action.hidesNoScreenshotLabel)
-        view_.SetVisible(Control::LabelPodScreenwotom, false);
+        view_.SetVisible(Control::NoPictureText, false);
     if (action.layout == Layout::Wide)
         ApplyWideLayout();
     CommonTail(subItem);
 }
 
 void Browser::ApplyNormalLayout() {
-    view_.SetVisible(Control::ImageShot, true);
-    view_.SetVisible(Control::Shape2, true);
-    view_.SetCaption(Control::LabelPodScreenwotom, NoScreenshotText());
-    view_.SetVisible(Control::ScrollBox1, true);
-    view_.SetVisible(Control::LabelAbout, true);
-    view_.SetVisible(Control::Shape3, true);
-    view_.SetWidth(Control::Shape1, kListFrameNormalWidth);
+    view_.SetVisible(Control::Preview, true);
+    view_.SetVisible(Control::PreviewFrame, true);
+    view_.SetCaption(Control::NoPictureText, NoScreenshotText());
+    view_.SetVisible(Control::DescriptionBox, true);
+    view_.SetVisible(Control::Description, true);
+    view_.SetVisible(Control::DescriptionFrame, true);
+    view_.SetWidth(Control::ListFrame, kListFrameNormalWidth);
     view_.SetWidth(Control::Grid, 0);
 }
 
 void Browser::ApplyWideLayout() {
-    view_.SetVisible(Control::ImageShot, false);
-    view_.SetVisible(Control::Shape2, false);
-    view_.SetCaption(Control::LabelPodScreenwotom, std::string());
-    view_.SetVisible(Control::ScrollBox1, false);
-    view_.SetVisible(Control::LabelAbout, false);
-    view_.SetVisible(Control::Shape3, false);
-    view_.SetWidth(Control::Shape1, kListFrameWideWidth);
+    view_.SetVisible(Control::Preview, false);
+    view_.SetVisible(Control::PreviewFrame, false);
+    view_.SetCaption(Control::NoPictureText, std::string());
+    view_.SetVisible(Control::DescriptionBox, false);
+    view_.SetVisible(Control::Description, false);
+    view_.SetVisible(Control::DescriptionFrame, false);
+    view_.SetWidth(Control::ListFrame, kListFrameWideWidth);
     view_.SetWidth(Control::Grid, 0);
 }
 
@@ -200,17 +200,17 @@ void Browser::ShowSelectedItem() {
     if (previewPath != state_.ShownPreviewPath) {
         state_.ShownPreviewPath = previewPath;
         if (const auto file = FindDiscFile(discRoot_, previewPath)) {
-            view_.SetVisible(Control::ImageShot, true);
-            view_.SetVisible(Control::LabelPodScreenwotom, false);
+            view_.SetVisible(Control::Preview, true);
+            view_.SetVisible(Control::NoPictureText, false);
             view_.LoadPreviewPicture(previewPath, *file);
         } else {
-            view_.SetVisible(Control::ImageShot, false);
-            view_.SetVisible(Control::LabelPodScreenwotom, !HidesNoScreenshotLabel(section));
+            view_.SetVisible(Control::Preview, false);
+            view_.SetVisible(Control::NoPictureText, !HidesNoScreenshotLabel(section));
         }
     }
-    view_.SetCaption(Control::LabelAbout, ShowsMidiAboutText(section)
-                                              ? catalogue_.AboutMidiText()
-                                              : std::string(item.Description));
+    view_.SetCaption(Control::Description, ShowsMidiAboutText(section)
+                                               ? catalogue_.AboutMidiText()
+                                               : std::string(item.Description));
     ResetSlotStyles();
     view_.SetFontColour(SlotControl(state_.SelectedSlot), colour::SlotHighlighted);
     view_.SetFontStyle(SlotControl(state_.SelectedSlot), FontStyle{true, false});
@@ -309,18 +309,18 @@ std::optional<std::filesystem::path> Browser::UpdateShotFileName() {
     return FindDiscFile(discRoot_, state_.ShotFileName);
 }
 
-bool Browser::ImageShotMouseMove() {
+bool Browser::PreviewMouseMove() {
     const bool exists = UpdateShotFileName().has_value();
-    view_.SetHandCursor(Control::ImageShot, exists);
+    view_.SetHandCursor(Control::Preview, exists);
     return exists;
 }
 
-void Browser::ImageShotClick() {
+void Browser::PreviewClick() {
     if (const auto file = UpdateShotFileName())
         view_.ShowScreenshot(state_.ShotFileName, *file);
 }
 
-void Browser::ImageLinkClick() {
+void Browser::WebLinkClick() {
     opener_.OpenUrl(std::string(kWebLinkAddress));
 }
 

@@ -50,9 +50,9 @@ class Browser : private ListWindowListener {
 
     // Pointer over the preview: computes the enlarged picture's path; true when the hand
     // cursor shows (a file exists there).
-    bool ImageShotMouseMove();
-    void ImageShotClick();
-    void ImageLinkClick();
+    bool PreviewMouseMove();
+    void PreviewClick();
+    void WebLinkClick();
 
     // Hover markers of the main menu.
     void MenuMouseMove(int menu);

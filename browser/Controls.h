@@ -7,22 +7,22 @@ namespace disc {
 // The main window's controls that the browsing rules read or change. Numbered families
 // (menus, sub-items, slots, hover markers) are contiguous, so a member is base + index.
 enum class Control : int {
-    Menu1,
-    Menu7 = Menu1 + 6,
-    Ppunkt1,
-    Ppunkt4 = Ppunkt1 + 3,
-    Label1,
-    Label25 = Label1 + 24,
-    Punkt1a,
-    Punkt7a = Punkt1a + 6,
-    ImageShot,
-    Shape1,
-    Shape2,
-    Shape3,
-    ScrollBox1,
-    LabelAbout,
-    LabelAboutText,
-    LabelPodScreenwotom,
+    FirstMenu,
+    LastMenu = FirstMenu + 6,
+    FirstSubItem,
+    LastSubItem = FirstSubItem + 3,
+    FirstSlot,
+    LastSlot = FirstSlot + 24,
+    FirstHoverMarker,
+    LastHoverMarker = FirstHoverMarker + 6,
+    Preview,
+    ListFrame,
+    PreviewFrame,
+    DescriptionFrame,
+    DescriptionBox,
+    Description,
+    ManualsAboutText,
+    NoPictureText,
     Grid,
     Count
 };
@@ -32,16 +32,16 @@ constexpr int kSubItemCount = 4;
 constexpr int kSlotCount = 25;
 
 constexpr Control MenuControl(int m) {
-    return static_cast<Control>(static_cast<int>(Control::Menu1) + m - 1);
+    return static_cast<Control>(static_cast<int>(Control::FirstMenu) + m - 1);
 }
 constexpr Control SubItemControl(int k) {
-    return static_cast<Control>(static_cast<int>(Control::Ppunkt1) + k - 1);
+    return static_cast<Control>(static_cast<int>(Control::FirstSubItem) + k - 1);
 }
 constexpr Control SlotControl(int n) {
-    return static_cast<Control>(static_cast<int>(Control::Label1) + n - 1);
+    return static_cast<Control>(static_cast<int>(Control::FirstSlot) + n - 1);
 }
 constexpr Control MarkerControl(int m) {
-    return static_cast<Control>(static_cast<int>(Control::Punkt1a) + m - 1);
+    return static_cast<Control>(static_cast<int>(Control::FirstHoverMarker) + m - 1);
 }
 
 // A colour as 0xRRGGBB.

@@ -105,9 +105,9 @@ struct AccessibleName {
 };
 
 constexpr AccessibleName kAccessibleNames[] = {
-    {Kind::ClickArea, Role::Image4, u"Свернуть"},
-    {Kind::ClickArea, Role::Image5, u"Закрыть"},
-    {Kind::ClickArea, Role::ImageLink, u"Сайт издателя"},
+    {Kind::ClickArea, Role::MinimiseArea, u"Свернуть"},
+    {Kind::ClickArea, Role::CloseArea, u"Закрыть"},
+    {Kind::ClickArea, Role::WebLink, u"Сайт издателя"},
     {Kind::PreviewBox, Role::None, u"Изображение"},
     {Kind::ListControl, Role::None, u"Список"},
 };
@@ -131,9 +131,9 @@ std::string StoredCaption(const ControlSpec& spec) {
     struct Family {
         Control first, last;
     };
-    constexpr Family kNumbered[] = {{Control::Menu1, Control::Menu7},
-                                    {Control::Ppunkt1, Control::Ppunkt4},
-                                    {Control::Label1, Control::Label25}};
+    constexpr Family kNumbered[] = {{Control::FirstMenu, Control::LastMenu},
+                                    {Control::FirstSubItem, Control::LastSubItem},
+                                    {Control::FirstSlot, Control::LastSlot}};
     for (const Family& family : kNumbered) {
         if (InFamily(spec.id, family.first, family.last))
             return spec.caption +
@@ -145,11 +145,11 @@ std::string StoredCaption(const ControlSpec& spec) {
 // What a screen reader calls the controls a user can act on.
 std::optional<QAccessible::Role> AccessibleRoleFor(const ControlSpec& spec) {
     auto inFamily = [&spec](Control first, Control last) { return InFamily(spec.id, first, last); };
-    if (inFamily(Control::Menu1, Control::Menu7))
+    if (inFamily(Control::FirstMenu, Control::LastMenu))
         return QAccessible::MenuItem;
-    if (inFamily(Control::Ppunkt1, Control::Ppunkt4))
+    if (inFamily(Control::FirstSubItem, Control::LastSubItem))
         return QAccessible::PageTab;
-    if (inFamily(Control::Label1, Control::Label25))
+    if (inFamily(Control::FirstSlot, Control::LastSlot))
         return QAccessible::ListItem;
     if (spec.kind == Kind::ClickArea)
         return QAccessible::Button;
@@ -176,14 +176,14 @@ MainWindow::MainWindow(const std::filesystem::path& discRoot, Opener& opener, QW
 
     // Both blink timers run from the window's creation. Coarse timers may end a phase up to
     // a twentieth early; each phase lasts its full interval.
-    timer1_.setTimerType(Qt::PreciseTimer);
-    timer2_.setTimerType(Qt::PreciseTimer);
-    timer1_.setInterval(kBlinkIntervalMs);
-    timer2_.setInterval(kBlinkIntervalMs);
-    connect(&timer1_, &QTimer::timeout, this, [this] { Handle([this] { Timer1Timer(); }); });
-    connect(&timer2_, &QTimer::timeout, this, [this] { Handle([this] { Timer2Timer(); }); });
-    timer1_.start();
-    timer2_.start();
+    toLightTimer_.setTimerType(Qt::PreciseTimer);
+    toDarkTimer_.setTimerType(Qt::PreciseTimer);
+    toLightTimer_.setInterval(kBlinkIntervalMs);
+    toDarkTimer_.setInterval(kBlinkIntervalMs);
+    connect(&toLightTimer_, &QTimer::timeout, this, [this] { Handle([this] { BlinkToLight(); }); });
+    connect(&toDarkTimer_, &QTimer::timeout, this, [this] { Handle([this] { BlinkToDark(); }); });
+    toLightTimer_.start();
+    toDarkTimer_.start();
     qApp->installEventFilter(this);
     closeFilter_ = std::make_unique<BlockedCloseFilter>(this);
 }
@@ -194,28 +194,28 @@ void MainWindow::Build() {
     client_ = new QWidget(this);
     client_->setGeometry(layout::kEdge, layout::kEdge, layout::kWindowWidth - 2 * layout::kEdge,
                          layout::kWindowHeight - 2 * layout::kEdge);
-    QWidget* panel1 = nullptr;
-    QWidget* panel2 = nullptr;
+    QWidget* contentPanel = nullptr;
+    QWidget* cornerPanel = nullptr;
     for (const ControlSpec& spec : layout::Controls()) {
         QWidget* parent = client_;
         switch (spec.parent) {
         case Parent::Window:
             break;
-        case Parent::Panel1:
-            parent = panel1;
+        case Parent::ContentPanel:
+            parent = contentPanel;
             break;
-        case Parent::Panel2:
-            parent = panel2;
+        case Parent::CornerPanel:
+            parent = cornerPanel;
             break;
-        case Parent::ScrollBox1:
-            parent = scrollBox_;
+        case Parent::DescriptionBox:
+            parent = descriptionBox_;
             break;
         }
         QWidget* w = CreateControl(spec, parent);
-        if (spec.role == Role::Panel1)
-            panel1 = w;
-        if (spec.role == Role::Panel2)
-            panel2 = w;
+        if (spec.role == Role::ContentPanel)
+            contentPanel = w;
+        if (spec.role == Role::CornerPanel)
+            cornerPanel = w;
         built_.emplace_back(spec, w);
         if (spec.id != Control::Count)
             controls_[static_cast<size_t>(spec.id)] = w;
@@ -228,8 +228,8 @@ void MainWindow::Build() {
         if (windowed)
             w->raise();
     }
-    scrollBox_->setContent(control(Control::LabelAbout), QPoint(6, 5));
-    scrollBox_->setScrollBar(scrollBar2_);
+    descriptionBox_->setContent(control(Control::Description), QPoint(6, 5));
+    descriptionBox_->setScrollBar(descriptionScrollBar_);
 }
 
 QWidget* MainWindow::CreateControl(const ControlSpec& spec, QWidget* parent) {
@@ -238,7 +238,7 @@ QWidget* MainWindow::CreateControl(const ControlSpec& spec, QWidget* parent) {
     case Kind::Picture: {
         ArtSource source = ArtSourceFor(spec.art);
         auto* picture = new ArtPicture(std::move(source.drawer), source.origin, parent);
-        if (spec.role == Role::Image1 || spec.role == Role::Image3)
+        if (spec.role == Role::Background || spec.role == Role::Corner)
             // Clicks reach what lies beneath: the header strip, or the corner panel.
             picture->setAttribute(Qt::WA_TransparentForMouseEvents);
         w = picture;
@@ -250,7 +250,7 @@ QWidget* MainWindow::CreateControl(const ControlSpec& spec, QWidget* parent) {
     case Kind::Shape: {
         auto* shape = new ShapeBox(parent);
         shape->setFillColor(
-            ToColour(spec.role == Role::Shape4 ? colour::TabBar : colour::FrameFill));
+            ToColour(spec.role == Role::TabBar ? colour::TabBar : colour::FrameFill));
         shape->setOutlineColor(ToColour(colour::Outline));
         shape->setOutlineWidth(2);
         w = shape;
@@ -283,12 +283,12 @@ QWidget* MainWindow::CreateControl(const ControlSpec& spec, QWidget* parent) {
         w = new ClickArea(parent);
         break;
     case Kind::PreviewBox: {
-        imageShot_ = new LazyPictureBox(parent);
-        imageShot_->setCenter(true);
-        imageShot_->setProportional(true);
-        imageShot_->setStretch(false);
-        imageShot_->setMouseTracking(true);
-        w = imageShot_;
+        preview_ = new LazyPictureBox(parent);
+        preview_->setCenter(true);
+        preview_->setProportional(true);
+        preview_->setStretch(false);
+        preview_->setMouseTracking(true);
+        w = preview_;
         break;
     }
     case Kind::ListControl:
@@ -298,13 +298,13 @@ QWidget* MainWindow::CreateControl(const ControlSpec& spec, QWidget* parent) {
     case Kind::ScrollBar: {
         auto* bar = new SkinScrollBar(parent);
         bar->setMaximum(ListWindow::kScrollMax);
-        (spec.role == Role::ScrollBar1 ? scrollBar1_ : scrollBar2_) = bar;
+        (spec.role == Role::ListScrollBar ? listScrollBar_ : descriptionScrollBar_) = bar;
         w = bar;
         break;
     }
     case Kind::ScrollBox:
-        scrollBox_ = new SkinScrollBox(parent);
-        w = scrollBox_;
+        descriptionBox_ = new SkinScrollBox(parent);
+        w = descriptionBox_;
         break;
     }
     if (spec.kind != Kind::Label)
@@ -322,56 +322,56 @@ QWidget* MainWindow::CreateControl(const ControlSpec& spec, QWidget* parent) {
 void MainWindow::Wire(const ControlSpec& spec, QWidget* w) {
     const int id = static_cast<int>(spec.id);
     auto inFamily = [&spec](Control first, Control last) { return InFamily(spec.id, first, last); };
-    if (inFamily(Control::Menu1, Control::Menu7)) {
-        const int m = id - static_cast<int>(Control::Menu1) + 1;
+    if (inFamily(Control::FirstMenu, Control::LastMenu)) {
+        const int m = id - static_cast<int>(Control::FirstMenu) + 1;
         auto* label = static_cast<CaptionLabel*>(w);
         connect(label, &CaptionLabel::mousePressed, this,
                 [this, m](Qt::MouseButton) { Handle([this, m] { browser_.MenuMouseDown(m); }); });
         connect(label, &CaptionLabel::mouseMoved, this,
                 [this, m] { Handle([this, m] { browser_.MenuMouseMove(m); }); });
-    } else if (inFamily(Control::Ppunkt1, Control::Ppunkt4)) {
-        const int k = id - static_cast<int>(Control::Ppunkt1) + 1;
+    } else if (inFamily(Control::FirstSubItem, Control::LastSubItem)) {
+        const int k = id - static_cast<int>(Control::FirstSubItem) + 1;
         auto* label = static_cast<CaptionLabel*>(w);
         connect(label, &CaptionLabel::clicked, this,
                 [this, k] { Handle([this, k] { browser_.SubItemClick(k); }); });
         connect(label, &CaptionLabel::mouseMoved, this, [this] { StopBlink(); });
-    } else if (inFamily(Control::Label1, Control::Label25)) {
-        const int n = id - static_cast<int>(Control::Label1) + 1;
+    } else if (inFamily(Control::FirstSlot, Control::LastSlot)) {
+        const int n = id - static_cast<int>(Control::FirstSlot) + 1;
         auto* label = static_cast<CaptionLabel*>(w);
         connect(label, &CaptionLabel::clicked, this,
                 [this, n] { Handle([this, n] { browser_.SlotClick(n); }); });
         connect(label, &CaptionLabel::doubleClicked, this,
                 [this, n] { Handle([this, n] { browser_.SlotDoubleClick(n); }); });
-    } else if (spec.id == Control::ImageShot) {
-        connect(imageShot_, &PictureBox::mouseMoved, this,
-                [this] { Handle([this] { browser_.ImageShotMouseMove(); }); });
-        connect(imageShot_, &PictureBox::clicked, this,
-                [this] { Handle([this] { browser_.ImageShotClick(); }); });
+    } else if (spec.id == Control::Preview) {
+        connect(preview_, &PictureBox::mouseMoved, this,
+                [this] { Handle([this] { browser_.PreviewMouseMove(); }); });
+        connect(preview_, &PictureBox::clicked, this,
+                [this] { Handle([this] { browser_.PreviewClick(); }); });
     } else if (spec.kind == Kind::ListControl) {
         connect(list_, &ListControl::keyDown, this, &MainWindow::OnListKey);
     }
 
     switch (spec.role) {
-    case Role::Image2:
+    case Role::ContentBackground:
     case Role::Plate:
         connect(static_cast<ArtPicture*>(w), &ArtPicture::mouseMoved, this,
                 [this] { Handle([this] { browser_.BackgroundMouseMove(); }); });
         break;
-    case Role::Image4:
+    case Role::MinimiseArea:
         connect(static_cast<ClickArea*>(w), &ClickArea::clicked, this, [this] {
             if (QWidget* grabber = QWidget::mouseGrabber())
                 grabber->releaseMouse();
             showMinimized();
         });
         break;
-    case Role::Image5:
+    case Role::CloseArea:
         connect(static_cast<ClickArea*>(w), &ClickArea::clicked, this, [this] { close(); });
         break;
-    case Role::ImageLink:
+    case Role::WebLink:
         connect(static_cast<ClickArea*>(w), &ClickArea::clicked, this,
-                [this] { Handle([this] { browser_.ImageLinkClick(); }); });
+                [this] { Handle([this] { browser_.WebLinkClick(); }); });
         break;
-    case Role::ScrollBar1: {
+    case Role::ListScrollBar: {
         auto* bar = static_cast<SkinScrollBar*>(w);
         connect(bar, &SkinScrollBar::lineStep, this,
                 [this](int d) { Handle([this, d] { browser_.ScrollBarLineStep(d); }); });
@@ -399,37 +399,37 @@ bool MainWindow::event(QEvent* event) {
     // has the catalogue's captions. A window shown minimised starts when first activated.
     const bool firstShow = event->type() == QEvent::Show && !isMinimized();
     if ((firstShow || event->type() == QEvent::WindowActivate) && !startupDone_)
-        FormActivate();
+        OnFirstActivation();
     return result;
 }
 
-void MainWindow::FormActivate() {
+void MainWindow::OnFirstActivation() {
     startupDone_ = true; // before the first step: the sequence runs once, even when it fails
     // A failure is reported once the window is up: it stays open with its stored captions.
     RunGuardedReportingLater([this] {
         browser_.RunStartupSequence();
-        if (!timer1_.isActive())
-            timer1_.start();
+        if (!toLightTimer_.isActive())
+            toLightTimer_.start();
     });
 }
 
-void MainWindow::Timer1Timer() {
+void MainWindow::BlinkToLight() {
     SetSubItemColours(colour::SubItemLight);
-    if (!timer2_.isActive())
-        timer2_.start();
-    timer1_.stop();
+    if (!toDarkTimer_.isActive())
+        toDarkTimer_.start();
+    toLightTimer_.stop();
 }
 
-void MainWindow::Timer2Timer() {
+void MainWindow::BlinkToDark() {
     SetSubItemColours(colour::SubItemDark);
-    if (!timer1_.isActive())
-        timer1_.start();
-    timer2_.stop();
+    if (!toLightTimer_.isActive())
+        toLightTimer_.start();
+    toDarkTimer_.stop();
 }
 
 void MainWindow::StopBlink() {
-    timer1_.stop();
-    timer2_.stop();
+    toLightTimer_.stop();
+    toDarkTimer_.stop();
     SetSubItemColours(colour::SubItemDark);
 }
 
@@ -597,22 +597,22 @@ void MainWindow::SetHandCursor(Control c, bool hand) {
 }
 
 void MainWindow::SetPreviewScaling(bool stretch, bool proportional) {
-    imageShot_->setStretch(stretch);
-    imageShot_->setProportional(proportional);
+    preview_->setStretch(stretch);
+    preview_->setProportional(proportional);
 }
 
 void MainWindow::LoadPreviewPicture(const std::string&, const std::filesystem::path& file) {
     auto picture = std::make_shared<LazyPicture>(JpegPicture::Load(file));
-    imageShot_->setPicture(std::move(picture));
+    preview_->setPicture(std::move(picture));
 }
 
 void MainWindow::ClearPreviewPicture() {
-    imageShot_->clearPicture();
+    preview_->clearPicture();
 }
 
 void MainWindow::SetListScrollBar(bool visible, int position) {
-    scrollBar1_->setVisible(visible);
-    scrollBar1_->setPosition(position);
+    listScrollBar_->setVisible(visible);
+    listScrollBar_->setPosition(position);
 }
 
 void MainWindow::FocusList() {

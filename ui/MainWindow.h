@@ -39,13 +39,13 @@ class MainWindow : public QWidget, public BrowserView {
     QWidget* control(Control c) const { return controls_[static_cast<size_t>(c)]; }
     CaptionLabel* label(Control c) const;
     QWidget* roleWidget(layout::Role role, int index = 0) const;
-    LazyPictureBox* imageShot() const { return imageShot_; }
-    SkinScrollBar* listScrollBar() const { return scrollBar1_; }
-    SkinScrollBar* descriptionScrollBar() const { return scrollBar2_; }
+    LazyPictureBox* preview() const { return preview_; }
+    SkinScrollBar* listScrollBar() const { return listScrollBar_; }
+    SkinScrollBar* descriptionScrollBar() const { return descriptionScrollBar_; }
     ListControl* listControl() const { return list_; }
     ScreenshotWindow* openScreenshot() const { return screenshot_; }
-    const QTimer& blinkTimer1() const { return timer1_; }
-    const QTimer& blinkTimer2() const { return timer2_; }
+    const QTimer& toLightTimer() const { return toLightTimer_; }
+    const QTimer& toDarkTimer() const { return toDarkTimer_; }
     QWidget* clientArea() const { return client_; }
 
     // BrowserView
@@ -84,9 +84,9 @@ class MainWindow : public QWidget, public BrowserView {
     void Wire(const layout::ControlSpec& spec, QWidget* widget);
     void Handle(const std::function<void()>& handler);
 
-    void FormActivate();
-    void Timer1Timer();
-    void Timer2Timer();
+    void OnFirstActivation();
+    void BlinkToLight();
+    void BlinkToDark();
     void StopBlink();
     void SetSubItemColours(Rgb colour);
     void OnListKey(int key, Qt::KeyboardModifiers modifiers);
@@ -97,13 +97,13 @@ class MainWindow : public QWidget, public BrowserView {
     QWidget* client_ = nullptr;
     std::array<QWidget*, static_cast<size_t>(Control::Count)> controls_{};
     std::vector<std::pair<layout::ControlSpec, QWidget*>> built_;
-    LazyPictureBox* imageShot_ = nullptr;
+    LazyPictureBox* preview_ = nullptr;
     ListControl* list_ = nullptr;
-    SkinScrollBar* scrollBar1_ = nullptr;
-    SkinScrollBar* scrollBar2_ = nullptr;
-    SkinScrollBox* scrollBox_ = nullptr;
-    QTimer timer1_;
-    QTimer timer2_;
+    SkinScrollBar* listScrollBar_ = nullptr;
+    SkinScrollBar* descriptionScrollBar_ = nullptr;
+    SkinScrollBox* descriptionBox_ = nullptr;
+    QTimer toLightTimer_;
+    QTimer toDarkTimer_;
     bool startupDone_ = false;
     QPointer<ScreenshotWindow> screenshot_;
     enum class Drag { None, Pressed, Following };

@@ -17,233 +17,55 @@ constexpr int kSlotCreationOrder[kSlotCount] = {1,  3,  4,  5,  6,  7,  8,  9,  
 
 std::vector<ControlSpec> Build() {
     std::vector<ControlSpec> c;
-    auto add = [&c](ControlSpec s) { c.push_back(s); };
+    // clang-format off
+    // One control a line: kind, parent, left, top, width, height, then what else it has.
+    auto add = [&c](Kind kind, Parent parent, int left, int top, int width, int height, ControlSpec s) {
+        s.kind = kind; s.parent = parent; s.left = left; s.top = top; s.width = width; s.height = height;
+        c.push_back(s);
+    };
 
     // The window itself.
-    add({.kind = Kind::Picture,
-         .parent = Parent::Window,
-         .left = 0,
-         .top = 0,
-         .width = 800,
-         .height = 600,
-         .role = Role::Image1,
-         .art = Art::Background});
-    add({.kind = Kind::Panel,
-         .parent = Parent::Window,
-         .left = 0,
-         .top = kHeaderHeight,
-         .width = 800,
-         .height = 489,
-         .role = Role::Panel1});
-    add({.kind = Kind::Panel,
-         .parent = Parent::Window,
-         .left = 748,
-         .top = 0,
-         .width = 52,
-         .height = 41,
-         .role = Role::Panel2});
+    add(Kind::Picture,         Parent::Window,           0,                   0,               800, 600, {.role = Role::Background, .art = Art::Background});
+    add(Kind::Panel,           Parent::Window,           0,                 kHeaderHeight,     800, 489, {.role = Role::ContentPanel});
+    add(Kind::Panel,           Parent::Window,         748,                   0,                52,  41, {.role = Role::CornerPanel});
 
     // The corner piece.
-    add({.kind = Kind::Picture,
-         .parent = Parent::Panel2,
-         .left = 0,
-         .top = 0,
-         .width = 52,
-         .height = 41,
-         .role = Role::Image3,
-         .art = Art::Corner});
-    add({.kind = Kind::ClickArea,
-         .parent = Parent::Panel2,
-         .left = 8,
-         .top = 11,
-         .width = 14,
-         .height = 13,
-         .role = Role::Image4,
-         .handCursor = true});
-    add({.kind = Kind::ClickArea,
-         .parent = Parent::Panel2,
-         .left = 27,
-         .top = 11,
-         .width = 14,
-         .height = 13,
-         .role = Role::Image5,
-         .handCursor = true});
+    add(Kind::Picture,         Parent::CornerPanel,      0,                   0,                52,  41, {.role = Role::Corner, .art = Art::Corner});
+    add(Kind::ClickArea,       Parent::CornerPanel,      8,                  11,                14,  13, {.role = Role::MinimiseArea, .handCursor = true});
+    add(Kind::ClickArea,       Parent::CornerPanel,     27,                  11,                14,  13, {.role = Role::CloseArea, .handCursor = true});
 
     // The content area.
-    add({.kind = Kind::Picture,
-         .parent = Parent::Panel1,
-         .left = 0,
-         .top = 0,
-         .width = 800,
-         .height = 489,
-         .role = Role::Image2,
-         .art = Art::ContentBackground});
-    add({.kind = Kind::Shape,
-         .parent = Parent::Panel1,
-         .left = 184,
-         .top = 17,
-         .width = 604,
-         .height = 23,
-         .role = Role::Shape4});
+    add(Kind::Picture,         Parent::ContentPanel,     0,                   0,               800, 489, {.role = Role::ContentBackground, .art = Art::ContentBackground});
+    add(Kind::Shape,           Parent::ContentPanel,   184,                  17,               604,  23, {.role = Role::TabBar});
     for (int k = 1; k <= kMenuCount; ++k)
-        add({.kind = Kind::Picture,
-             .parent = Parent::Panel1,
-             .left = 5,
-             .top = 42 + 32 * (k - 1),
-             .width = 174,
-             .height = 31,
-             .role = Role::Plate,
-             .index = k,
-             .art = Art::MenuPlate});
+        add(Kind::Picture,     Parent::ContentPanel,     5,                 42 + 32 * (k - 1), 174,  31, {.role = Role::Plate, .index = k, .art = Art::MenuPlate});
     for (int k = 1; k <= kMenuCount; ++k)
-        add({.kind = Kind::Picture,
-             .parent = Parent::Panel1,
-             .left = 5,
-             .top = 42 + 32 * (k - 1),
-             .width = 27,
-             .height = 31,
-             .id = MarkerControl(k),
-             .art = Art::HoverMarker,
-             .visible = k == 1});
+        add(Kind::Picture,     Parent::ContentPanel,     5,                 42 + 32 * (k - 1),  27,  31, {.id = MarkerControl(k), .art = Art::HoverMarker, .visible = k == 1});
     for (int k = 1; k <= kMenuCount; ++k)
-        add({.kind = Kind::Label,
-             .parent = Parent::Panel1,
-             .left = 35,
-             .top = 47 + 32 * (k - 1),
-             .width = 55,
-             .height = 20,
-             .id = MenuControl(k),
-             .font = kMenuFont,
-             .colour = colour::MenuCaption,
-             .handCursor = true,
-             .caption = "Menu"});
+        add(Kind::Label,       Parent::ContentPanel,    35,                 47 + 32 * (k - 1),  55,  20, {.id = MenuControl(k), .font = kMenuFont, .colour = colour::MenuCaption, .handCursor = true, .caption = "Menu"});
     const int subItemLefts[kSubItemCount] = {192, 360, 480, 600};
     for (int k = 1; k <= kSubItemCount; ++k) {
         Font font = kSubItemFont;
         font.underline = k == 1;
-        add({.kind = Kind::Label,
-             .parent = Parent::Panel1,
-             .left = subItemLefts[k - 1],
-             .top = 20,
-             .width = 55,
-             .height = 16,
-             .id = SubItemControl(k),
-             .font = font,
-             .colour = colour::SubItemDark,
-             .handCursor = true,
-             .caption = "ppunkt"});
+        add(Kind::Label,       Parent::ContentPanel,   subItemLefts[k - 1],  20,                55,  16, {.id = SubItemControl(k), .font = font, .colour = colour::SubItemDark, .handCursor = true, .caption = "ppunkt"});
     }
-    add({.kind = Kind::Shape,
-         .parent = Parent::Panel1,
-         .left = 184,
-         .top = 43,
-         .width = 296,
-         .height = 436,
-         .id = Control::Shape1});
-    add({.kind = Kind::Shape,
-         .parent = Parent::Panel1,
-         .left = 492,
-         .top = 43,
-         .width = 296,
-         .height = 221,
-         .id = Control::Shape2});
-    add({.kind = Kind::Shape,
-         .parent = Parent::Panel1,
-         .left = 492,
-         .top = 275,
-         .width = 296,
-         .height = 204,
-         .id = Control::Shape3});
-    add({.kind = Kind::Label,
-         .parent = Parent::Panel1,
-         .left = 594,
-         .top = 135,
-         .width = 92,
-         .height = 34,
-         .id = Control::LabelPodScreenwotom,
-         .font = kSlotFont,
-         .labelMode = LabelMode::FixedBox,
-         .caption = "\xCD\xE5\xF2 \xF1\xEA\xF0\xE8\xED\xF8\xEE\xF2\xE0"});
-    add({.kind = Kind::PreviewBox,
-         .parent = Parent::Panel1,
-         .left = 494,
-         .top = 45,
-         .width = 292,
-         .height = 217,
-         .id = Control::ImageShot});
+    add(Kind::Shape,           Parent::ContentPanel,   184,                  43,               296, 436, {.id = Control::ListFrame});
+    add(Kind::Shape,           Parent::ContentPanel,   492,                  43,               296, 221, {.id = Control::PreviewFrame});
+    add(Kind::Shape,           Parent::ContentPanel,   492,                 275,               296, 204, {.id = Control::DescriptionFrame});
+    add(Kind::Label,           Parent::ContentPanel,   594,                 135,                92,  34, {.id = Control::NoPictureText, .font = kSlotFont, .labelMode = LabelMode::FixedBox, .caption = "\xCD\xE5\xF2 \xF1\xEA\xF0\xE8\xED\xF8\xEE\xF2\xE0"});
+    add(Kind::PreviewBox,      Parent::ContentPanel,   494,                  45,               292, 217, {.id = Control::Preview});
     for (int n : kSlotCreationOrder)
-        add({.kind = Kind::Label,
-             .parent = Parent::Panel1,
-             .left = 192,
-             .top = kSlotTops[n - 1],
-             .width = 41,
-             .height = 16,
-             .id = SlotControl(n),
-             .font = kSlotFont,
-             .colour = n == 1 ? 0x000000 : kWindowText,
-             .maxWidth = kSlotMaxWidth,
-             .caption = "Label"});
-    add({.kind = Kind::Label,
-         .parent = Parent::Panel1,
-         .left = 498,
-         .top = 47,
-         .width = 281,
-         .height = 13,
-         .id = Control::LabelAboutText,
-         .visible = false,
-         .labelMode = LabelMode::WrapToWidth,
-         .caption = "LabelAboutText"});
-    add({.kind = Kind::ClickArea,
-         .parent = Parent::Panel1,
-         .left = 17,
-         .top = 456,
-         .width = 105,
-         .height = 15,
-         .role = Role::ImageLink,
-         .handCursor = true});
+        add(Kind::Label,       Parent::ContentPanel,   192,                 kSlotTops[n - 1],   41,  16, {.id = SlotControl(n), .font = kSlotFont, .colour = n == 1 ? 0x000000 : kWindowText, .maxWidth = kSlotMaxWidth, .caption = "Label"});
+    add(Kind::Label,           Parent::ContentPanel,   498,                  47,               281,  13, {.id = Control::ManualsAboutText, .visible = false, .labelMode = LabelMode::WrapToWidth, .caption = "LabelAboutText"});
+    add(Kind::ClickArea,       Parent::ContentPanel,    17,                 456,               105,  15, {.role = Role::WebLink, .handCursor = true});
 
     // Windowed controls of the content area, above all of the above.
-    add({.kind = Kind::ListControl,
-         .parent = Parent::Panel1,
-         .left = 457,
-         .top = 45,
-         .width = 6,
-         .height = 432,
-         .id = Control::Grid});
-    add({.kind = Kind::ScrollBar,
-         .parent = Parent::Panel1,
-         .left = 464,
-         .top = 45,
-         .width = 15,
-         .height = 432,
-         .role = Role::ScrollBar1,
-         .visible = false,
-         .handCursor = true});
-    add({.kind = Kind::ScrollBox,
-         .parent = Parent::Panel1,
-         .left = 494,
-         .top = 277,
-         .width = 277,
-         .height = 200,
-         .id = Control::ScrollBox1});
-    add({.kind = Kind::Label,
-         .parent = Parent::ScrollBox1,
-         .left = 6,
-         .top = 5,
-         .width = 267,
-         .height = 13,
-         .id = Control::LabelAbout,
-         .labelMode = LabelMode::WrapToWidth,
-         .caption = "LabelAbout"});
-    add({.kind = Kind::ScrollBar,
-         .parent = Parent::Panel1,
-         .left = 771,
-         .top = 277,
-         .width = 15,
-         .height = 200,
-         .role = Role::ScrollBar2,
-         .visible = false,
-         .handCursor = true});
+    add(Kind::ListControl,     Parent::ContentPanel,   457,                  45,                 6, 432, {.id = Control::Grid});
+    add(Kind::ScrollBar,       Parent::ContentPanel,   464,                  45,                15, 432, {.role = Role::ListScrollBar, .visible = false, .handCursor = true});
+    add(Kind::ScrollBox,       Parent::ContentPanel,   494,                 277,               277, 200, {.id = Control::DescriptionBox});
+    add(Kind::Label,           Parent::DescriptionBox,   6,                   5,               267,  13, {.id = Control::Description, .labelMode = LabelMode::WrapToWidth, .caption = "LabelAbout"});
+    add(Kind::ScrollBar,       Parent::ContentPanel,   771,                 277,                15, 200, {.role = Role::DescriptionScrollBar, .visible = false, .handCursor = true});
+    // clang-format on
     return c;
 }
 

@@ -22,7 +22,7 @@ enum class Kind {
     ScrollBox,   // skinned scroll box
 };
 
-enum class Parent { Window, Panel1, Panel2, ScrollBox1 };
+enum class Parent { Window, ContentPanel, CornerPanel, DescriptionBox };
 
 enum class Art { None, Background, ContentBackground, MenuPlate, HoverMarker, Corner };
 
@@ -30,18 +30,18 @@ enum class LabelMode { AutoSize, WrapToWidth, FixedBox };
 
 enum class Role {
     None,
-    Image1,
-    Panel1,
-    Panel2,
-    Image2,
-    Shape4,
+    Background,
+    ContentPanel,
+    CornerPanel,
+    ContentBackground,
+    TabBar,
     Plate,
-    Image3,
-    Image4,
-    Image5,
-    ImageLink,
-    ScrollBar1,
-    ScrollBar2,
+    Corner,
+    MinimiseArea,
+    CloseArea,
+    WebLink,
+    ListScrollBar,
+    DescriptionScrollBar,
 };
 
 // Text colour: a fixed colour, or the system's window-text colour.
@@ -54,9 +54,9 @@ struct Font {
 };
 
 struct ControlSpec {
-    Kind kind;
-    Parent parent;
-    int left, top, width, height;
+    Kind kind = Kind::Picture;
+    Parent parent = Parent::Window;
+    int left = 0, top = 0, width = 0, height = 0;
     Control id = Control::Count; // the browsing rules' name for it, if they use it
     Role role = Role::None;      // for controls the rules do not touch
     int index = 0;               // member number within a family (plates 1..7)

@@ -34,14 +34,14 @@ QRect WorkArea() {
 ScreenshotWindow::ScreenshotWindow(std::filesystem::path file, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
-      file_(std::move(file)), image1_(new LazyPictureBox(this)) {
+      file_(std::move(file)), pictureBox_(new LazyPictureBox(this)) {
     setWindowTitle(QStringLiteral("Screenshot"));
     setWindowIcon(artwork::ProgramIcon());
     setAttribute(Qt::WA_DeleteOnClose, false);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
-    image1_->setCenter(false);
-    image1_->setGeometry(QRect(QPoint(0, 0), kDesignedPictureSize));
+    pictureBox_->setCenter(false);
+    pictureBox_->setGeometry(QRect(QPoint(0, 0), kDesignedPictureSize));
     setFixedSize(kDesignedPictureSize); // the client area always fits the picture
     move(0, 0); // before the first showing, so the frame is placed there from the start
 }
@@ -49,7 +49,7 @@ ScreenshotWindow::ScreenshotWindow(std::filesystem::path file, QWidget* parent)
 ScreenshotWindow::~ScreenshotWindow() = default;
 
 bool ScreenshotWindow::pictureLoaded() const {
-    return image1_->hasPicture();
+    return pictureBox_->hasPicture();
 }
 
 QSize ScreenshotWindow::FittedClientSize(QSize picture, const QMargins& frame,
@@ -131,10 +131,10 @@ void ScreenshotWindow::LoadPicture() {
     const QSize size = picture->Size();
     if (size.width() > 0 && size.height() > 0) {
         pictureSize_ = size;
-        image1_->setGeometry(QRect(QPoint(0, 0), size));
+        pictureBox_->setGeometry(QRect(QPoint(0, 0), size));
         FitToPicture();
     }
-    image1_->setPicture(std::move(picture));
+    pictureBox_->setPicture(std::move(picture));
 }
 
 void ScreenshotWindow::FitToPicture() {

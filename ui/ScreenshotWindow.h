@@ -27,7 +27,7 @@ class ScreenshotWindow : public QDialog {
     ~ScreenshotWindow() override;
 
     bool pictureLoaded() const;
-    LazyPictureBox* pictureBox() const { return image1_; }
+    LazyPictureBox* pictureBox() const { return pictureBox_; }
 
     // The client size for a picture of `picture`, given the frame around the client area and
     // the work area of the screen.
@@ -46,7 +46,7 @@ class ScreenshotWindow : public QDialog {
     QMargins FrameMargins() const;
 
     std::filesystem::path file_;
-    LazyPictureBox* image1_;
+    LazyPictureBox* pictureBox_;
     bool loaded_ = false;
     QSize pictureSize_;
     QSize clientSize_ = kDesignedPictureSize;

@@ -169,7 +169,7 @@ int main(int argc, char* argv[]) {
     disc::MainWindow window(disc, opener);
     // The preview paints (and decodes) inside the window's frame; the frame is done when the
     // preview box has painted once after start-up.
-    FirstFrame frame(window.imageShot(), [&window] { return window.startupDone(); });
+    FirstFrame frame(window.preview(), [&window] { return window.startupDone(); });
     window.show();
     window.activateWindow();
     app.exec();

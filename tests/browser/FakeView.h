@@ -28,14 +28,14 @@ class FakeView : public BrowserView {
     FakeView() {
         for (int m = 1; m <= kMenuCount; ++m)
             At(MarkerControl(m)).visible = m == 1;
-        At(Control::LabelAboutText).visible = false;
+        At(Control::ManualsAboutText).visible = false;
         const int lefts[] = {192, 360, 480, 600};
         for (int k = 1; k <= kSubItemCount; ++k) {
             At(SubItemControl(k)).left = lefts[k - 1];
             At(SubItemControl(k)).caption = "ppunkt" + std::to_string(k);
             At(SubItemControl(k)).style = FontStyle{true, k == 1};
         }
-        At(Control::Shape1).width = 296;
+        At(Control::ListFrame).width = 296;
     }
 
     static int MeasureWidth(const std::string& caption) {

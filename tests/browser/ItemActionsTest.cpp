@@ -41,22 +41,22 @@ TEST_F(ItemActionsTest, EmptySectionOpensNothing) {
 
 TEST_F(ItemActionsTest, PreviewPointerFollowsTheEnlargedPicture) {
     Browser& b = Start();
-    EXPECT_TRUE(b.ImageShotMouseMove());
+    EXPECT_TRUE(b.PreviewMouseMove());
     EXPECT_EQ(b.State().ShotFileName, ".\\Data\\Java\\Data\\Frag01\\foto.jpg");
-    EXPECT_TRUE(view.At(Control::ImageShot).handCursor);
-    b.ImageShotClick();
+    EXPECT_TRUE(view.At(Control::Preview).handCursor);
+    b.PreviewClick();
     EXPECT_EQ(view.screenshots, Paths{".\\Data\\Java\\Data\\Frag01\\foto.jpg"});
     b.ListKeyDown(ListKey::Down, false, false, false); // item 2 has no enlarged picture
-    EXPECT_FALSE(b.ImageShotMouseMove());
-    EXPECT_FALSE(view.At(Control::ImageShot).handCursor);
-    b.ImageShotClick();
+    EXPECT_FALSE(b.PreviewMouseMove());
+    EXPECT_FALSE(view.At(Control::Preview).handCursor);
+    b.PreviewClick();
     EXPECT_EQ(view.screenshots.size(), 1u);
 }
 
 TEST_F(ItemActionsTest, ManualsTakeEnlargedPicturesFromTheDataFolder) {
     Browser& b = Start();
     b.MenuMouseDown(5);
-    b.ImageShotClick();
+    b.PreviewClick();
     EXPECT_EQ(view.screenshots, Paths{".\\Data\\F1201\\foto.jpg"});
     b.ListKeyDown(ListKey::Other, true, false, false);
     EXPECT_EQ(opener.opened, Paths{".\\Data\\Manual\\F1201"});
@@ -64,7 +64,7 @@ TEST_F(ItemActionsTest, ManualsTakeEnlargedPicturesFromTheDataFolder) {
 
 TEST_F(ItemActionsTest, TheLinkOpensTheWebAddress) {
     Browser& b = Start();
-    b.ImageLinkClick();
+    b.WebLinkClick();
     EXPECT_EQ(opener.opened, Paths{std::string(kWebLinkAddress)});
 }
 
@@ -75,9 +75,9 @@ TEST_F(ItemActionsTest, AFragmentWithANulNamesNothingToShowOrOpen) {
     Browser& b = Start();
     EXPECT_EQ(SlotName(1), "Cut");
     EXPECT_TRUE(view.loads.empty());
-    EXPECT_FALSE(view.IsVisible(Control::ImageShot));
-    EXPECT_FALSE(b.ImageShotMouseMove());
-    b.ImageShotClick();
+    EXPECT_FALSE(view.IsVisible(Control::Preview));
+    EXPECT_FALSE(b.PreviewMouseMove());
+    b.PreviewClick();
     EXPECT_TRUE(view.screenshots.empty());
     b.ListKeyDown(ListKey::Other, true, false, false);
     b.SlotDoubleClick(1);

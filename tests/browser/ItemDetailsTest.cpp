@@ -14,13 +14,13 @@ TEST_F(ItemDetailsTest, LoadsEachNewPreviewOnceAndHidesMissingOnes) {
     b.SlotClick(1); // the highlighted slot again: nothing is loaded
     b.ListKeyDown(ListKey::Down, false, false, false);
     EXPECT_EQ(view.loads, (std::vector<std::string>{kPic1, kPic2}));
-    EXPECT_TRUE(view.IsVisible(Control::ImageShot));
-    EXPECT_FALSE(view.IsVisible(Control::LabelPodScreenwotom));
+    EXPECT_TRUE(view.IsVisible(Control::Preview));
+    EXPECT_FALSE(view.IsVisible(Control::NoPictureText));
     b.ListKeyDown(ListKey::Down, false, false, false); // item 3 has no preview
     EXPECT_EQ(view.loads.size(), 2u);
-    EXPECT_FALSE(view.IsVisible(Control::ImageShot));
-    EXPECT_TRUE(view.IsVisible(Control::LabelPodScreenwotom));
-    EXPECT_EQ(Caption(Control::LabelAbout), "About item 03");
+    EXPECT_FALSE(view.IsVisible(Control::Preview));
+    EXPECT_TRUE(view.IsVisible(Control::NoPictureText));
+    EXPECT_EQ(Caption(Control::Description), "About item 03");
     EXPECT_EQ(view.HighlightedSlot(), 3);
 }
 
@@ -28,8 +28,8 @@ TEST_F(ItemDetailsTest, ManualSectionsHideTheNoScreenshotLabel) {
     Browser& b = Start();
     b.MenuMouseDown(5);
     b.SlotClick(3); // no preview for item 3
-    EXPECT_FALSE(view.IsVisible(Control::ImageShot));
-    EXPECT_FALSE(view.IsVisible(Control::LabelPodScreenwotom));
+    EXPECT_FALSE(view.IsVisible(Control::Preview));
+    EXPECT_FALSE(view.IsVisible(Control::NoPictureText));
     EXPECT_EQ(view.loads.back(), ".\\Data\\Manual\\F1201\\Resize of foto.jpg");
 }
 
@@ -37,7 +37,7 @@ TEST_F(ItemDetailsTest, MidiSectionsShowTheMidiAboutText) {
     Browser& b = Start();
     b.MenuMouseDown(2);
     b.SlotClick(2);
-    EXPECT_EQ(Caption(Control::LabelAbout), "MIDI about");
+    EXPECT_EQ(Caption(Control::Description), "MIDI about");
     EXPECT_EQ(view.picture, ".\\Data\\MIDI\\classical midis\\F0402\\foto.jpg");
 }
 
@@ -47,16 +47,16 @@ TEST_F(ItemDetailsTest, AFailedPictureLeavesTheRestOfTheSelectionUndone) {
     EXPECT_THROW(b.SlotClick(2), Failure);
     EXPECT_EQ(b.State().SelectedSlot, 2);
     EXPECT_EQ(b.State().ShownPreviewPath, kPic2);
-    EXPECT_TRUE(view.IsVisible(Control::ImageShot));
-    EXPECT_FALSE(view.IsVisible(Control::LabelPodScreenwotom));
+    EXPECT_TRUE(view.IsVisible(Control::Preview));
+    EXPECT_FALSE(view.IsVisible(Control::NoPictureText));
     EXPECT_EQ(view.picture, kPic1);
-    EXPECT_EQ(Caption(Control::LabelAbout), "About item 01");
+    EXPECT_EQ(Caption(Control::Description), "About item 01");
     EXPECT_EQ(view.HighlightedSlot(), 1);
     EXPECT_EQ(b.List().CurrentRow(), 0);
     // Selecting it again finds the path unchanged and completes without loading.
     b.SlotClick(2);
     EXPECT_EQ(view.loads.size(), 2u);
-    EXPECT_EQ(Caption(Control::LabelAbout), "About item 02");
+    EXPECT_EQ(Caption(Control::Description), "About item 02");
     EXPECT_EQ(view.HighlightedSlot(), 2);
     EXPECT_EQ(b.List().CurrentRow(), 1);
 }
@@ -70,7 +70,7 @@ TEST_F(ItemDetailsTest, AnEmptySectionShowsAnEmptyItem) {
         EXPECT_EQ(SlotName(n), "");
     EXPECT_FALSE(view.scrollBarVisible);
     EXPECT_EQ(view.HighlightedSlot(), 1);
-    EXPECT_EQ(Caption(Control::LabelAbout), "");
+    EXPECT_EQ(Caption(Control::Description), "");
     EXPECT_EQ(b.State().ShownPreviewPath, ".\\Data\\\\Resize of foto.jpg");
     for (ListKey key : {ListKey::Down, ListKey::PageDown, ListKey::End})
         b.ListKeyDown(key, false, true, false);
@@ -91,7 +91,7 @@ TEST_F(ItemDetailsTest, WindowMovesKeepTheSelectionOnTheCurrentRow) {
     b.ListKeyDown(ListKey::Up, false, true, false);
     EXPECT_EQ(b.List().TopRow(), 0);
     EXPECT_EQ(view.HighlightedSlot(), -1 + 1 + 0); // slot 26 is outside: nothing highlighted
-    EXPECT_EQ(Caption(Control::LabelAbout), "About item 26");
+    EXPECT_EQ(Caption(Control::Description), "About item 26");
 }
 
 TEST_F(ItemDetailsTest, ScrollBarMovesTheWindowNotTheCurrentRow) {

@@ -71,16 +71,16 @@ TEST_F(NavigationTest, EveryMenuAndSubItem) {
         b.SubItemClick(c.subItem);
         EXPECT_EQ(b.State().CurrentMenu, c.menu);
         EXPECT_EQ(b.State().CurrentSection, c.section);
-        EXPECT_EQ(view.At(Control::Shape1).width, c.wide ? 604 : 296);
-        EXPECT_EQ(view.IsVisible(Control::Shape2), !c.wide);
-        EXPECT_EQ(view.IsVisible(Control::ScrollBox1), !c.wide);
+        EXPECT_EQ(view.At(Control::ListFrame).width, c.wide ? 604 : 296);
+        EXPECT_EQ(view.IsVisible(Control::PreviewFrame), !c.wide);
+        EXPECT_EQ(view.IsVisible(Control::DescriptionBox), !c.wide);
         EXPECT_EQ(Underlined(), c.underlined);
         EXPECT_EQ(view.stretch, c.stretch);
         EXPECT_EQ(view.proportional, c.proportional);
-        EXPECT_EQ(Caption(Control::LabelPodScreenwotom), TextFor(c.text));
+        EXPECT_EQ(Caption(Control::NoPictureText), TextFor(c.text));
         EXPECT_EQ(opener.opened,
                   c.opened ? std::vector<std::string>{c.opened} : std::vector<std::string>{});
-        EXPECT_EQ(view.IsVisible(Control::LabelAboutText), c.menu == 5);
+        EXPECT_EQ(view.IsVisible(Control::ManualsAboutText), c.menu == 5);
         EXPECT_EQ(SlotName(1), b.GetCatalogue().Item(c.section, 1).Name);
     }
 }
@@ -106,12 +106,12 @@ TEST_F(NavigationTest, MenuFiveGivesItsEmptySubItemsZeroWidth) {
     EXPECT_EQ(view.At(SubItemControl(2)).left, 192 + w1 + 20);
     EXPECT_EQ(view.At(SubItemControl(3)).left, 192 + w1 + 20 + w2 + 20);
     EXPECT_EQ(view.At(SubItemControl(4)).left, view.At(SubItemControl(3)).left + 20);
-    EXPECT_EQ(Caption(Control::LabelAboutText), "Manual about");
+    EXPECT_EQ(Caption(Control::ManualsAboutText), "Manual about");
     // Pressing it again leaves the empty captions as they are: still no width.
     b.MenuMouseDown(5);
     EXPECT_EQ(view.At(SubItemControl(3)).width, 0);
     b.MenuMouseDown(1);
-    EXPECT_FALSE(view.IsVisible(Control::LabelAboutText));
+    EXPECT_FALSE(view.IsVisible(Control::ManualsAboutText));
     EXPECT_EQ(view.At(SubItemControl(3)).width, FakeView::MeasureWidth("m4"));
 }
 
@@ -131,7 +131,7 @@ TEST_F(NavigationTest, MenuThreeEmptiesItsFourthCaptionAfterPlacement) {
         EXPECT_EQ(Underlined(), 2);
         b.SubItemClick(4);
         EXPECT_EQ(b.State().CurrentSection, 9);
-        EXPECT_EQ(view.At(Control::Shape1).width, 296);
+        EXPECT_EQ(view.At(Control::ListFrame).width, 296);
     }
 }
 

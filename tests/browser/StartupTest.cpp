@@ -19,7 +19,7 @@ TEST_F(StartupTest, ShowsSectionOneAndTheFirstMenu) {
     EXPECT_EQ(SlotName(25), "Item 25");
     EXPECT_EQ(view.HighlightedSlot(), 1);
     EXPECT_EQ(view.picture, ".\\Data\\Java\\Data\\Frag01\\pic1.jpg");
-    EXPECT_EQ(Caption(Control::LabelAbout), "About item 01");
+    EXPECT_EQ(Caption(Control::Description), "About item 01");
     EXPECT_TRUE(view.scrollBarVisible);
     EXPECT_GE(view.focusCount, 1);
     EXPECT_TRUE(view.At(SlotControl(7)).handCursor);

@@ -112,7 +112,7 @@ TEST_F(MainWindowTest, AFailedStartUpReportsOnceAndKeepsTheWindow) {
         for (int i = 1; i <= f.count; ++i)
             EXPECT_EQ(Caption(f.control(i)), Text(f.name) + QString::number(i));
     }
-    EXPECT_EQ(Caption(Control::LabelAbout), Text("LabelAbout"));
+    EXPECT_EQ(Caption(Control::Description), Text("LabelAbout"));
     EXPECT_TRUE(w.isVisible());
     QWidget other;
     other.show();
@@ -178,7 +178,7 @@ TEST_F(MainWindowTest, ADamagedPreviewIsReportedAndTheSelectionStaysBehind) {
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0], "JPEG error #53.");
     EXPECT_EQ(HighlightedSlot(), 1);
-    EXPECT_EQ(Caption(Control::LabelAbout), Text("Описание 01"));
+    EXPECT_EQ(Caption(Control::Description), Text("Описание 01"));
     QTest::mouseClick(w.control(SlotControl(4)), Qt::LeftButton);
     EXPECT_EQ(failures.size(), 1u);
     EXPECT_EQ(HighlightedSlot(), 4);
@@ -189,8 +189,8 @@ TEST_F(MainWindowTest, MenuPressWithAnyButtonAndSubItemsWithTheLeftOnly) {
     QTest::mousePress(w.control(MenuControl(2)), Qt::RightButton);
     EXPECT_EQ(w.browser().State().CurrentSection, 4);
     EXPECT_EQ(Caption(SubItemControl(1)), Text("Классика"));
-    EXPECT_TRUE(w.imageShot()->stretch());
-    EXPECT_EQ(Caption(Control::LabelAbout), Text("О мелодиях"));
+    EXPECT_TRUE(w.preview()->stretch());
+    EXPECT_EQ(Caption(Control::Description), Text("О мелодиях"));
     QTest::mouseClick(w.control(SubItemControl(2)), Qt::RightButton);
     EXPECT_EQ(w.browser().State().CurrentSection, 4);
     QTest::mouseClick(w.control(SubItemControl(2)), Qt::LeftButton);
@@ -219,8 +219,8 @@ TEST_F(MainWindowTest, SubItemsBlinkUntilThePointerFirstCrossesThem) {
     QTRY_COMPARE_WITH_TIMEOUT(colour(), dark, 1500);
     QTest::mouseMove(w.control(SubItemControl(1)), QPoint(2, 2));
     EXPECT_EQ(colour(), dark);
-    EXPECT_FALSE(w.blinkTimer1().isActive());
-    EXPECT_FALSE(w.blinkTimer2().isActive());
+    EXPECT_FALSE(w.toLightTimer().isActive());
+    EXPECT_FALSE(w.toDarkTimer().isActive());
     QTest::qWait(1100);
     EXPECT_EQ(colour(), dark);
 }
@@ -233,8 +233,8 @@ TEST_F(MainWindowTest, BlinkPhasesLastTheirFullHalfSecond) {
     clock.start();
     std::vector<qint64> changes;
     auto record = [&] { changes.push_back(clock.nsecsElapsed()); };
-    QObject::connect(&w.blinkTimer1(), &QTimer::timeout, &w, record);
-    QObject::connect(&w.blinkTimer2(), &QTimer::timeout, &w, record);
+    QObject::connect(&w.toLightTimer(), &QTimer::timeout, &w, record);
+    QObject::connect(&w.toDarkTimer(), &QTimer::timeout, &w, record);
     QTRY_VERIFY_WITH_TIMEOUT(changes.size() >= 6, 10000);
     EXPECT_GE(changes.size(), 6u);
     for (size_t i = 2; i < changes.size(); ++i)
@@ -243,7 +243,7 @@ TEST_F(MainWindowTest, BlinkPhasesLastTheirFullHalfSecond) {
 
 TEST_F(MainWindowTest, WheelMovesTheListWhereverThePointerIs) {
     MainWindow& w = Show();
-    QWidget* target = w.control(Control::ImageShot);
+    QWidget* target = w.control(Control::Preview);
     QWheelEvent down(QPointF(5, 5), target->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(target, &down);
@@ -253,8 +253,8 @@ TEST_F(MainWindowTest, WheelMovesTheListWhereverThePointerIs) {
 
 TEST_F(MainWindowTest, ClosingEndsTheEventLoopWithStatusZero) {
     MainWindow& w = Show();
-    QTimer::singleShot(0, w.roleWidget(layout::Role::Image5), [&w] {
-        QTest::mouseClick(w.roleWidget(layout::Role::Image5), Qt::LeftButton);
+    QTimer::singleShot(0, w.roleWidget(layout::Role::CloseArea), [&w] {
+        QTest::mouseClick(w.roleWidget(layout::Role::CloseArea), Qt::LeftButton);
     });
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(w.isVisible());
@@ -287,7 +287,7 @@ TEST_F(MainWindowTest, AQuitWhileTheErrorBoxIsOpenClosesItFirst) {
 TEST_F(MainWindowTest, AQuitWhileTheScreenshotIsOpenClosesItFirst) {
     MainWindow& w = Show();
     QTimer::singleShot(0, &w, [&w] {
-        QTest::mouseClick(w.imageShot(), Qt::LeftButton); // runs the modal window
+        QTest::mouseClick(w.preview(), Qt::LeftButton); // runs the modal window
     });
     QTimer::singleShot(300, &w, [&w] {
         EXPECT_NE(w.openScreenshot(), nullptr);
@@ -313,10 +313,10 @@ TEST_F(MainWindowTest, ControlsHaveAccessibleRolesAndNames) {
         {w.control(MenuControl(1)), QAccessible::MenuItem, Text("Java")},
         {w.control(SubItemControl(2)), QAccessible::PageTab, Text("Приложения")},
         {w.control(SlotControl(1)), QAccessible::ListItem, Text("Игра 01")},
-        {w.roleWidget(layout::Role::Image5), QAccessible::Button, Text("Закрыть")},
-        {w.roleWidget(layout::Role::Image4), QAccessible::Button, Text("Свернуть")},
-        {w.roleWidget(layout::Role::ImageLink), QAccessible::Button, Text("Сайт издателя")},
-        {w.imageShot(), QAccessible::Graphic, Text("Изображение")},
+        {w.roleWidget(layout::Role::CloseArea), QAccessible::Button, Text("Закрыть")},
+        {w.roleWidget(layout::Role::MinimiseArea), QAccessible::Button, Text("Свернуть")},
+        {w.roleWidget(layout::Role::WebLink), QAccessible::Button, Text("Сайт издателя")},
+        {w.preview(), QAccessible::Graphic, Text("Изображение")},
         {w.listControl(), QAccessible::List, Text("Список")},
     };
     for (const auto& c : cases) {
@@ -335,15 +335,15 @@ namespace {
 
 TEST_F(MainWindowTest, PreviewShowsTheHandOnlyOverAnEnlargedPicture) {
     MainWindow& w = Show();
-    QTest::mouseMove(w.imageShot(), QPoint(100, 100));
-    EXPECT_EQ(w.imageShot()->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseMove(w.preview(), QPoint(100, 100));
+    EXPECT_EQ(w.preview()->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(w.browser().State().ShotFileName, ".\\Data\\Java\\Data\\Game01\\foto.jpg");
     Key(Qt::Key_Down);
     Key(Qt::Key_Down); // item 3: a preview, no enlarged picture
-    ASSERT_TRUE(w.imageShot()->isVisibleTo(&w));
-    QTest::mouseMove(w.imageShot(), QPoint(120, 90));
-    EXPECT_EQ(w.imageShot()->cursor().shape(), Qt::ArrowCursor);
-    QTest::mouseClick(w.imageShot(), Qt::LeftButton);
+    ASSERT_TRUE(w.preview()->isVisibleTo(&w));
+    QTest::mouseMove(w.preview(), QPoint(120, 90));
+    EXPECT_EQ(w.preview()->cursor().shape(), Qt::ArrowCursor);
+    QTest::mouseClick(w.preview(), Qt::LeftButton);
     EXPECT_EQ(w.openScreenshot(), nullptr);
     EXPECT_TRUE(failures.empty());
 }
@@ -352,9 +352,11 @@ TEST_F(MainWindowTest, OnlyTheHeaderStripDragsTheWindow) {
     MainWindow& w = Show();
     const QPoint start = w.pos();
     // The content area and the corner piece take the press themselves.
-    QTest::mousePress(w.roleWidget(layout::Role::Image2), Qt::LeftButton, {}, QPoint(400, 300));
-    QTest::mouseMove(w.roleWidget(layout::Role::Image2), QPoint(450, 330));
-    QTest::mouseRelease(w.roleWidget(layout::Role::Image2), Qt::LeftButton, {}, QPoint(450, 330));
+    QTest::mousePress(w.roleWidget(layout::Role::ContentBackground), Qt::LeftButton, {},
+                      QPoint(400, 300));
+    QTest::mouseMove(w.roleWidget(layout::Role::ContentBackground), QPoint(450, 330));
+    QTest::mouseRelease(w.roleWidget(layout::Role::ContentBackground), Qt::LeftButton, {},
+                        QPoint(450, 330));
     EXPECT_EQ(w.pos(), start);
     // The header strip moves it.
     QTest::mousePress(&w, Qt::LeftButton, {}, QPoint(400, 60));

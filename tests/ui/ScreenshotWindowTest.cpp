@@ -88,7 +88,7 @@ TEST_F(ScreenshotWindowTest, ManyRequestsLeaveNoWindowsBehind) {
             }
         });
         closer.start(5);
-        QTest::mouseClick(main.imageShot(), Qt::LeftButton);
+        QTest::mouseClick(main.preview(), Qt::LeftButton);
         EXPECT_EQ(main.openScreenshot(), nullptr);
     }
     EXPECT_EQ(opened, 20);
@@ -198,7 +198,7 @@ TEST_F(ScreenshotWindowTest, BelongsToTheMainWindowAndComesBackWithIt) {
         checked = true;
         shot->close();
     });
-    QTest::mouseClick(main.imageShot(), Qt::LeftButton);
+    QTest::mouseClick(main.preview(), Qt::LeftButton);
     EXPECT_TRUE(checked);
     EXPECT_EQ(main.openScreenshot(), nullptr);
 }

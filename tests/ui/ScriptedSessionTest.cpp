@@ -47,7 +47,7 @@ TEST(ScriptedSession, EveryMenuPagingScreenshotsAndClose) {
                 }
             });
             closer.start(1);
-            QTest::mouseClick(w.imageShot(), Qt::LeftButton);
+            QTest::mouseClick(w.preview(), Qt::LeftButton);
         }
         EXPECT_EQ(shown, 100);
         w.close();
