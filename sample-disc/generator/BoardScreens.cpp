@@ -1,6 +1,8 @@
 // Board, card, puzzle and sports game screens.
 
 #include "ScreenScenes.h"
+#include "Shapes.h"
+#include "TileBoards.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -190,65 +192,58 @@ void RandomMaze(QPainter& p, const QRectF& r, Rng& rng) {
                    .adjusted(cell * 0.2, cell * 0.2, -cell * 0.2, -cell * 0.2));
 }
 
-void Bubbles(QPainter& p, const QRectF& r, Rng& rng, int) {
+namespace {
+
+// Bubbles in five colours, the launcher's next two and its aim.
+constexpr TileLook kBubbleLegend[] = {
+    {'r', Look::Ball, 0xfff44336, 0, nullptr, 0.03},
+    {'y', Look::Ball, 0xffffeb3b, 0, nullptr, 0.03},
+    {'g', Look::Ball, 0xff4caf50, 0, nullptr, 0.03},
+    {'b', Look::Ball, 0xff2196f3, 0, nullptr, 0.03},
+    {'m', Look::Ball, 0xffe040fb, 0, nullptr, 0.03},
+};
+constexpr Board kBubbleRows{"rrybbgmm|ryybggmr|bbgmryyb|gm.rr.bb|g...r..b|....r...", kBubbleLegend};
+constexpr Shape kLauncher[] = {
+    {Form::Line, 0.5, 0.9, 0.3, 0.55, 0, 0xb4ffffff, 0.012},
+    {Form::Ball, 0.5, 0.9, 0.06, 0, 0xffffeb3b},
+    {Form::Ball, 0.32, 0.93, 0.04, 0, 0xff2196f3},
+};
+
+// The table: cushions, cloth, pockets, the racked balls, the cue ball and the cue.
+constexpr Shape kPool[] = {
+    {Form::Rect, 0, 0, 1, 1, 0xff4e342e},
+    {Form::Rect, 0.08, 0.06, 0.84, 0.88, 0xff2e7d32},
+    {Form::Circle, 0.08, 0.06, 0.06, 0, 0xff000000},
+    {Form::Circle, 0.92, 0.06, 0.06, 0, 0xff000000},
+    {Form::Circle, 0.08, 0.5, 0.06, 0, 0xff000000},
+    {Form::Circle, 0.92, 0.5, 0.06, 0, 0xff000000},
+    {Form::Circle, 0.08, 0.94, 0.06, 0, 0xff000000},
+    {Form::Circle, 0.92, 0.94, 0.06, 0, 0xff000000},
+    {Form::Ball, 0.500, 0.330, 0.036, 0, 0xfffdd835},
+    {Form::Ball, 0.461, 0.278, 0.036, 0, 0xff1976d2},
+    {Form::Ball, 0.539, 0.278, 0.036, 0, 0xffd32f2f},
+    {Form::Ball, 0.422, 0.226, 0.036, 0, 0xff6a1b9a},
+    {Form::Ball, 0.500, 0.226, 0.036, 0, 0xfff57c00},
+    {Form::Ball, 0.578, 0.226, 0.036, 0, 0xff2e7d32},
+    {Form::Ball, 0.383, 0.174, 0.036, 0, 0xfffdd835},
+    {Form::Ball, 0.461, 0.174, 0.036, 0, 0xff1976d2},
+    {Form::Ball, 0.539, 0.174, 0.036, 0, 0xffd32f2f},
+    {Form::Ball, 0.617, 0.174, 0.036, 0, 0xff6a1b9a},
+    {Form::Line, 0.54, 0.7, 0.5, 0.33, 0, 0x8cffffff, 0.006},
+    {Form::Line, 0.555, 0.78, 0.6, 1.1, 0, 0xffd7b07a, 0.02},
+    {Form::Ball, 0.54, 0.7, 0.036, 0, 0xfff5f5f5},
+};
+
+} // namespace
+
+void Bubbles(QPainter& p, const QRectF& r, Rng&, int) {
     FillVertical(p, r, QColor(0x31, 0x1b, 0x92), QColor(0x7b, 0x1f, 0xa2));
-    static const std::array<QColor, 5> kColors{QColor(0xf4, 0x43, 0x36), QColor(0xff, 0xeb, 0x3b),
-                                               QColor(0x4c, 0xaf, 0x50), QColor(0x21, 0x96, 0xf3),
-                                               QColor(0xe0, 0x40, 0xfb)};
-    const qreal radius = r.width() / 17;
-    for (int row = 0; row < 7; ++row) {
-        const int count = row % 2 ? 7 : 8;
-        for (int i = 0; i < count; ++i) {
-            if (row >= 4 && rng.Chance(0.3 + 0.15 * (row - 4)))
-                continue;
-            const QPointF c(r.left() + radius * (1 + 2 * i + (row % 2)),
-                            r.top() + radius * (1 + row * 1.73));
-            PaintBall(p, c, radius * 0.95, kColors[static_cast<size_t>(rng.Range(0, 4))]);
-        }
-    }
-    const QPointF gun(r.center().x(), r.bottom() - radius * 1.5);
-    p.setPen(QPen(QColor(255, 255, 255, 180), std::max<qreal>(1, radius * 0.15), Qt::DashLine));
-    p.drawLine(gun, gun + QPointF(-r.width() * 0.2, -r.height() * 0.35));
-    PaintBall(p, gun, radius, kColors[1]);
-    PaintBall(p, gun + QPointF(-radius * 3, radius * 0.3), radius * 0.7, kColors[3]);
+    PaintBoard(p, QRectF(r.left(), r.top(), r.width(), r.height() * 0.6), kBubbleRows);
+    PaintShapes(p, r, kLauncher);
 }
 
 void Billiards(QPainter& p, const QRectF& r, Rng&, int) {
-    p.fillRect(r, QColor(0x4e, 0x34, 0x2e));
-    const QRectF cloth =
-        r.adjusted(r.width() * 0.08, r.width() * 0.08, -r.width() * 0.08, -r.width() * 0.08);
-    QRadialGradient g(cloth.center(), std::max(cloth.width(), cloth.height()) * 0.7);
-    g.setColorAt(0, QColor(0x43, 0xa0, 0x47));
-    g.setColorAt(1, QColor(0x1b, 0x5e, 0x20));
-    p.fillRect(cloth, g);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::black);
-    const qreal pocket = r.width() * 0.06;
-    for (const QPointF& c :
-         {cloth.topLeft(), cloth.topRight(), cloth.bottomLeft(), cloth.bottomRight(),
-          QPointF(cloth.left(), cloth.center().y()), QPointF(cloth.right(), cloth.center().y())})
-        p.drawEllipse(c, pocket, pocket);
-    static const std::array<QColor, 6> kColors{QColor(0xfd, 0xd8, 0x35), QColor(0x19, 0x76, 0xd2),
-                                               QColor(0xd3, 0x2f, 0x2f), QColor(0x6a, 0x1b, 0x9a),
-                                               QColor(0xf5, 0x7c, 0x00), QColor(0x2e, 0x7d, 0x32)};
-    const qreal radius = cloth.width() * 0.045;
-    const QPointF apex(cloth.center().x(), cloth.top() + cloth.height() * 0.3);
-    int n = 0;
-    for (int row = 0; row < 4; ++row) {
-        for (int i = 0; i <= row; ++i) {
-            const QPointF c(apex.x() + (i - row / 2.0) * radius * 2.05,
-                            apex.y() - row * radius * 1.8);
-            PaintBall(p, c, radius, kColors[static_cast<size_t>(n++ % 6)]);
-        }
-    }
-    const QPointF cue(cloth.center().x() + cloth.width() * 0.05,
-                      cloth.top() + cloth.height() * 0.72);
-    p.setPen(QPen(QColor(255, 255, 255, 140), Line(r, 0.008), Qt::DotLine));
-    p.drawLine(cue, apex);
-    PaintBall(p, cue, radius, QColor(0xf5, 0xf5, 0xf5));
-    p.setPen(QPen(QColor(0xd7, 0xb0, 0x7a), radius * 0.5, Qt::SolidLine, Qt::RoundCap));
-    const QPointF dir = (cue - apex) / std::hypot(cue.x() - apex.x(), cue.y() - apex.y());
-    p.drawLine(cue + dir * radius * 2, cue + dir * cloth.height() * 0.5);
+    PaintShapes(p, r, kPool);
 }
 
 void Darts(QPainter& p, const QRectF& r, Rng&, int) {
@@ -322,53 +317,26 @@ void Cube(QPainter& p, const QRectF& r, Rng& rng, int) {
     }
 }
 
-void Mahjong(QPainter& p, const QRectF& r, Rng& rng, int) {
+namespace {
+
+// A layout of tiles: dots, bamboo, flowers and winds as glyphs on ivory tablets.
+constexpr TileLook kMahjongLegend[] = {
+    {'a', Look::Tablet, 0xfffffde7, 0xffbcaaa4, "●", 0.04},
+    {'b', Look::Tablet, 0xfffffde7, 0xffbcaaa4, "●●", 0.04},
+    {'c', Look::Tablet, 0xfffffde7, 0xffbcaaa4, "‖", 0.04},
+    {'d', Look::Tablet, 0xfffffde7, 0xffbcaaa4, "✿", 0.04},
+    {'e', Look::Tablet, 0xfffffde7, 0xffbcaaa4, "♦", 0.04},
+    {'f', Look::Tablet, 0xfffffde7, 0xffbcaaa4, "♣", 0.04},
+};
+constexpr Board kMahjong{".abcdef.|aedfbcad|cfab.ead|bdce.fcb|fadbcedf|.ecfabd.", kMahjongLegend};
+
+} // namespace
+
+void Mahjong(QPainter& p, const QRectF& r, Rng&, int) {
     FillVertical(p, r, QColor(0x1b, 0x5e, 0x20), QColor(0x0b, 0x2e, 0x10));
-    const qreal tw = std::min(r.width() / 7.2, r.height() / 6.5), th = tw * 1.3, depth = tw * 0.12;
-    const auto tile = [&](QPointF at) {
-        const QRectF face(at, QSizeF(tw, th));
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0xa1, 0x88, 0x7f));
-        p.drawRoundedRect(face.translated(depth, depth), tw * 0.12, tw * 0.12);
-        p.setBrush(QColor(0xff, 0xfd, 0xe7));
-        p.setPen(QPen(QColor(0xbc, 0xaa, 0xa4), 0.6));
-        p.drawRoundedRect(face, tw * 0.12, tw * 0.12);
-        p.setPen(Qt::NoPen);
-        const int kind = rng.Range(0, 2);
-        if (kind == 0) {
-            const int dots = rng.Range(1, 4);
-            for (int d = 0; d < dots; ++d) {
-                p.setBrush(d % 2 ? QColor(0xd3, 0x2f, 0x2f) : QColor(0x15, 0x65, 0xc0));
-                p.drawEllipse(
-                    QPointF(face.center().x() + (d % 2 - 0.5) * tw * (dots > 1 ? 0.4 : 0),
-                            face.top() + th * (0.25 + 0.5 * (d / 2) + (dots <= 2 ? 0.25 : 0))),
-                    tw * 0.15, tw * 0.15);
-            }
-        } else if (kind == 1) {
-            p.setBrush(QColor(0x2e, 0x7d, 0x32));
-            for (int b = 0; b < 3; ++b)
-                p.drawRoundedRect(QRectF(face.left() + tw * (0.2 + 0.22 * b),
-                                         face.top() + th * 0.18, tw * 0.14, th * 0.64),
-                                  tw * 0.06, tw * 0.06);
-        } else {
-            p.setBrush(QColor(0xec, 0x40, 0x7a));
-            for (int k = 0; k < 5; ++k) {
-                const qreal a = k * 2 * M_PI / 5;
-                p.drawEllipse(face.center() + QPointF(std::cos(a), std::sin(a)) * tw * 0.17,
-                              tw * 0.12, tw * 0.12);
-            }
-            p.setBrush(QColor(0xff, 0xc1, 0x07));
-            p.drawEllipse(face.center(), tw * 0.1, tw * 0.1);
-        }
-    };
-    const QPointF origin(r.center().x() - tw * 3, r.center().y() - th * 2);
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 6; ++x)
-            tile(origin + QPointF(x * tw, y * th));
-    for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 4; ++x)
-            tile(origin + QPointF((x + 1) * tw - depth * 2, (y + 1) * th - depth * 2));
-    tile(origin + QPointF(2.5 * tw - depth * 4, 1.5 * th - depth * 4));
+    PaintBoard(
+        p, r.adjusted(r.width() * 0.03, r.height() * 0.05, -r.width() * 0.03, -r.height() * 0.05),
+        kMahjong);
 }
 
 } // namespace disc::sample::scenes
