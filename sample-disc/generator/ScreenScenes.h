@@ -19,9 +19,6 @@ SceneFunction Chess, Snake, Blocks, Bricks, Racing, Space, Air, SeaBattle, Islan
     Football, Hockey, Tennis, Golf, Fishing, Maze, Fifteen, Sudoku, Mines, Bubbles, City, Billiards,
     Darts, TicTacToe, Cube, Forest, Castle, Tanks, Mahjong, Farm;
 
-// A random maze with its start, keeper and exit (the other look of Maze).
-void RandomMaze(QPainter&, const QRectF&, Rng&);
-
 // Programs (AppScreens.cpp).
 SceneFunction AppList, AppCalculator, AppMap, AppReader, AppClock, AppChat, AppFiles;
 
