@@ -52,7 +52,39 @@ void Card(QPainter& p, const QRectF& c, const QString& rank, QChar suit) {
     p.restore();
 }
 
-const QChar kSpade(0x2660), kHeart(0x2665), kDiamond(0x2666), kClub(0x2663);
+// A card centred on (x, y), turned by `angle`; face down when `rank` is empty. Suits: s, h, d, c.
+struct CardSpot {
+    qreal x, y, angle;
+    const char* rank;
+    char suit;
+};
+
+// A game of Durak, centres in shares of the screen: the opponent's hand, the deck under the
+// trump, an attack beaten off and the player's hand fanned out.
+// clang-format off
+constexpr CardSpot kDurak[] = {
+    {0.216, 0.17, 0, "", 0}, {0.312, 0.17, 0, "", 0}, {0.408, 0.17, 0, "", 0},
+    {0.504, 0.17, 0, "", 0}, {0.6, 0.17, 0, "", 0}, {0.696, 0.17, 0, "", 0},
+    {0.146, 0.47, 0, "", 0}, {0.358, 0.5, 90, "7", 'd'},
+    {0.615, 0.49, 0, "9", 'c'}, {0.673, 0.47, 15, "В", 'c'},
+    {0.363, 0.947, -25, "6", 'h'}, {0.416, 0.928, -15, "10", 's'}, {0.472, 0.918, -5, "Д", 'd'},
+    {0.528, 0.918, 5, "К", 'c'}, {0.584, 0.928, 15, "Т", 'h'}, {0.637, 0.947, 25, "8", 's'},
+};
+// clang-format on
+
+void PaintCard(QPainter& p, QPointF centre, qreal w, const CardSpot& spot) {
+    static constexpr std::pair<char, char16_t> kSuits[] = {
+        {'s', 0x2660}, {'h', 0x2665}, {'d', 0x2666}, {'c', 0x2663}};
+    QChar suit;
+    for (const auto& [key, glyph] : kSuits)
+        if (key == spot.suit)
+            suit = QChar(glyph);
+    p.save();
+    p.translate(centre);
+    p.rotate(spot.angle);
+    Card(p, QRectF(-w / 2, -w * 0.7, w, w * 1.4), QString::fromUtf8(spot.rank), suit);
+    p.restore();
+}
 
 } // namespace
 
@@ -62,67 +94,35 @@ void Cards(QPainter& p, const QRectF& r, Rng&, int variant) {
     felt.setColorAt(1, QColor(0x0b, 0x4d, 0x22));
     p.fillRect(r, felt);
     if (variant == 1) {
-        const qreal w = r.width() / 5.2, h = w * 1.4;
-        for (int i = 0; i < 6; ++i)
-            Card(p,
-                 QRectF(r.left() + r.width() * 0.12 + i * w * 0.5, r.top() + r.height() * 0.03, w,
-                        h),
-                 {}, {});
-        Card(p, QRectF(r.left() + r.width() * 0.05, r.center().y() - h * 0.6, w, h), {}, {});
-        p.save();
-        p.translate(r.left() + r.width() * 0.05 + w * 1.6, r.center().y());
-        p.rotate(90);
-        Card(p, QRectF(-h / 2, -w / 2, w, h), QStringLiteral("7"), kDiamond);
-        p.restore();
-        Card(p, QRectF(r.center().x() + w * 0.1, r.center().y() - h * 0.55, w, h),
-             QStringLiteral("9"), kClub);
-        p.save();
-        p.translate(r.center().x() + w * 0.9, r.center().y() - h * 0.1);
-        p.rotate(15);
-        Card(p, QRectF(-w / 2, -h / 2, w, h), QStringLiteral("В"), kClub);
-        p.restore();
-        const std::array<std::pair<const char*, QChar>, 6> hand{{{"6", kHeart},
-                                                                 {"10", kSpade},
-                                                                 {"Д", kDiamond},
-                                                                 {"К", kClub},
-                                                                 {"Т", kHeart},
-                                                                 {"8", kSpade}}};
-        for (size_t i = 0; i < hand.size(); ++i) {
-            p.save();
-            p.translate(r.center().x(), r.bottom() + h * 0.9);
-            p.rotate(-25 + static_cast<qreal>(i) * 10);
-            Card(p, QRectF(-w / 2, -h * 1.7, w, h), QString::fromUtf8(hand[i].first),
-                 hand[i].second);
-            p.restore();
-        }
+        for (const CardSpot& spot : kDurak)
+            PaintCard(p, QPointF(r.left() + spot.x * r.width(), r.top() + spot.y * r.height()),
+                      r.width() / 5.2, spot);
         return;
     }
-    const qreal w = r.width() / 7.6, h = w * 1.4, gap = (r.width() - 7 * w) / 8;
-    const auto column = [&](int i) { return r.left() + gap + i * (w + gap); };
-    const qreal top = r.top() + r.height() * 0.03;
-    Card(p, QRectF(column(0), top, w, h), {}, {});
-    Card(p, QRectF(column(1), top, w, h), QStringLiteral("5"), kHeart);
-    p.setPen(QPen(QColor(255, 255, 255, 90), Line(r, 0.01)));
+    // Klondike: stock, waste, four foundations and seven columns; (x, y) in card widths.
+    const qreal w = r.width() / 7.6, step = 1 + (7.6 - 7) / 8;
+    const QPointF origin(r.left() + w * (step - 1 + 0.5), r.top() + r.height() * 0.03 + w * 0.7);
+    const auto at = [&](CardSpot spot) {
+        PaintCard(p, origin + QPointF(spot.x, spot.y) * w, w, spot);
+    };
+    p.setPen(QPen(QColor(255, 255, 255, 90), std::max<qreal>(0.8, w * 0.05)));
     p.setBrush(Qt::NoBrush);
     for (int i = 3; i < 7; ++i)
-        p.drawRoundedRect(QRectF(column(i), top, w, h), w * 0.1, w * 0.1);
-    Card(p, QRectF(column(3), top, w, h), QStringLiteral("Т"), kSpade);
-    const std::array<std::pair<const char*, QChar>, 7> faceUp{{{"К", kSpade},
-                                                               {"9", kHeart},
-                                                               {"Д", kClub},
-                                                               {"4", kDiamond},
-                                                               {"В", kHeart},
-                                                               {"7", kSpade},
-                                                               {"2", kDiamond}}};
+        p.drawRoundedRect(QRectF(origin + QPointF(i * step - 0.5, -0.7) * w, QSizeF(w, w * 1.4)),
+                          w * 0.1, w * 0.1);
+    for (const CardSpot& spot : {CardSpot{0, 0, 0, "", 0}, CardSpot{step, 0, 0, "5", 'h'},
+                                 CardSpot{3 * step, 0, 0, "Т", 's'}})
+        at(spot);
+    static constexpr std::array<std::pair<const char*, char>, 7> kFaceUp{
+        {{"К", 's'}, {"9", 'h'}, {"Д", 'c'}, {"4", 'd'}, {"В", 'h'}, {"7", 's'}, {"2", 'd'}}};
     for (int i = 0; i < 7; ++i) {
-        qreal y = top + h * 1.2;
-        for (int k = 0; k < i; ++k, y += h * 0.16)
-            Card(p, QRectF(column(i), y, w, h), {}, {});
-        Card(p, QRectF(column(i), y, w, h), QString::fromUtf8(faceUp[static_cast<size_t>(i)].first),
-             faceUp[static_cast<size_t>(i)].second);
+        qreal y = 1.68;
+        for (int k = 0; k < i; ++k, y += 0.224)
+            at({i * step, y, 0, "", 0});
+        const auto& [rank, suit] = kFaceUp[static_cast<size_t>(i)];
+        at({i * step, y, 0, rank, suit});
         if (i % 2 == 0 && i > 0)
-            Card(p, QRectF(column(i), y + h * 0.3, w, h), QStringLiteral("3"),
-                 i == 2 ? kHeart : kClub);
+            at({i * step, y + 0.42, 0, "3", i == 2 ? 'h' : 'c'});
     }
 }
 

@@ -1,5 +1,6 @@
 #include "DesktopWindows.h"
 
+#include "Melody.h"
 #include "Painting.h"
 #include "PhoneScenes.h"
 
@@ -113,10 +114,7 @@ void MusicContent(QPainter& p, const QRectF& c, Rng& rng, int variant, qreal fon
     const qreal keyH = roll.height() / keys;
     p.fillRect(roll, QColor(0x2b, 0x2b, 0x30));
     for (int k = 0; k < keys; ++k) {
-        const bool black =
-            std::array<bool, 12>{false, true,  false, true,  false, false,
-                                 true,  false, true,  false, true,  false}[static_cast<size_t>(k %
-                                                                                               12)];
+        const bool black = IsBlackKey(k);
         const QRectF key(roll.left(), roll.bottom() - (k + 1) * keyH, keyW, keyH);
         p.fillRect(key, black ? QColor(0x20, 0x20, 0x20) : QColor(0xf5, 0xf5, 0xf5));
         p.fillRect(QRectF(key.right(), key.top(), roll.width() - keyW, keyH),
@@ -313,14 +311,12 @@ void PaintDesktopWindow(QPainter& p, const QRectF& image, Art art, int variant,
     p.drawRoundedRect(window, 6, 6);
 
     const QRectF titleBar(window.left(), window.top(), window.width(), font * 2.2);
-    QPainterPath top;
-    top.addRoundedRect(titleBar, 6, 6);
-    top.addRect(titleBar.adjusted(0, titleBar.height() / 2, 0, 0));
-    top.setFillRule(Qt::WindingFill);
     QLinearGradient bar(titleBar.topLeft(), titleBar.bottomLeft());
     bar.setColorAt(0, QColor(0x3d, 0x95, 0xff));
     bar.setColorAt(1, QColor(0x00, 0x3c, 0xb4));
-    p.fillPath(top.simplified(), bar);
+    p.setBrush(bar);
+    p.drawRoundedRect(titleBar, 6, 6); // rounded above, square where it meets the menu
+    p.fillRect(titleBar.adjusted(0, titleBar.height() / 2, 0, 0), bar);
     p.setPen(Qt::white);
     p.setFont(PixelFont(font * 1.05, true));
     const qreal buttons = titleBar.height() * 0.72;

@@ -82,19 +82,12 @@ struct Stage {
 
 constexpr QRgb kHudYellow = 0xffffe082, kWhite = 0xffffffff;
 
-// Short white strokes, stars and shooting lines on random spots of `r`.
-void Speckles(QPainter& p, const QRectF& r, Rng& rng, int count, bool strokes) {
+// Short white strokes on random spots of `r`: light on water, wind.
+void Ripples(QPainter& p, const QRectF& r, Rng& rng, int count) {
+    p.setPen(QPen(QColor(255, 255, 255, 110), std::max<qreal>(0.7, r.width() / 160)));
     for (int i = 0; i < count; ++i) {
         const QPointF at(r.left() + rng.Unit() * r.width(), r.top() + rng.Unit() * r.height());
-        if (strokes) {
-            p.setPen(QPen(QColor(255, 255, 255, 110), std::max<qreal>(0.7, r.width() / 160)));
-            p.drawLine(at, at + QPointF(r.width() * 0.05, 0));
-            continue;
-        }
-        const qreal size = 0.4 + rng.Unit() * std::max<qreal>(0.8, r.width() / 120);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(255, 255, 255, 110 + rng.Range(0, 145)));
-        p.drawEllipse(at, size, size);
+        p.drawLine(at, at + QPointF(r.width() * 0.05, 0));
     }
 }
 
@@ -109,10 +102,10 @@ void PaintLayer(QPainter& p, const QRectF& r, Rng& rng, const Stage& s, Layer la
     case Layer::None:
         break;
     case Layer::Stars:
-        Speckles(p, sky, rng, 35, false);
+        PaintStars(p, sky, rng, 35);
         break;
     case Layer::Waves:
-        Speckles(p, ground, rng, 14, true);
+        Ripples(p, ground, rng, 14);
         break;
     case Layer::Hills:
         for (int i = 0; i < 3; ++i)
@@ -120,18 +113,7 @@ void PaintLayer(QPainter& p, const QRectF& r, Rng& rng, const Stage& s, Layer la
                           r.width() * 0.32, sky.height() * (0.3 + 0.12 * (i % 2)));
         break;
     case Layer::Skyline:
-        for (qreal x = r.left() - rng.Unit() * r.width() * 0.05; x < r.right();) {
-            const qreal w = r.width() * (0.1 + rng.Unit() * 0.12);
-            const QRectF b(x, horizon - sky.height() * (0.3 + rng.Unit() * 0.4), w, 0);
-            const QRectF block(b.left(), b.top(), w, horizon - b.top());
-            p.fillRect(block, far);
-            const qreal win = std::max<qreal>(1, w / 7);
-            for (qreal wy = block.top() + win; wy < block.bottom() - win * 2; wy += win * 2)
-                for (qreal wx = block.left() + win; wx < block.right() - win; wx += win * 2)
-                    if (rng.Chance(0.3))
-                        p.fillRect(QRectF(wx, wy, win, win), light);
-            x += w + r.width() * 0.01;
-        }
+        PaintSkyline(p, sky, rng, sky.height() * 0.7, far, light, 0.3);
         break;
     case Layer::Pines:
         for (int row = 0; row < 3; ++row) {
@@ -216,7 +198,6 @@ constexpr Shape kBricksHud[] = {{Form::Text, 0.02, 0, 0.4, 0.08, kWhite, 0, 0, "
 
 constexpr Shape kRaceHud[] = {{Form::Text, 0.7, 0.01, 0.28, 0.08, 0xff101010, 0, 0, "2/6"}, {Form::Text, 0.02, 0.9, 0.3, 0.08, 0xff101010, 0, 0, "186"}};
 constexpr Shape kNightRaceHud[] = {{Form::Text, 0.7, 0.01, 0.28, 0.08, 0xff80ffff, 0, 0, "1/4"}, {Form::Text, 0.02, 0.9, 0.3, 0.08, 0xff80ffff, 0, 0, "214"}};
-constexpr Shape kHeadlights[] = {{Form::Circle, 0.5, 0.72, 0.32, 0.16, 0x46fff0aa}};
 constexpr Sprite kRaceSprites[] = {{kBlueCar, 0.56, 0.5, 0.14, 0.1}, {kRedCar, 0.28, 0.72, 0.38, 0.24}};
 constexpr Sprite kRoadWarSprites[] = {{kBlackCar, 0.18, 0.48, 0.16, 0.1}, {kBlueCar, 0.6, 0.56, 0.2, 0.12}, {kRedCar, 0.3, 0.72, 0.38, 0.24}};
 
@@ -265,7 +246,7 @@ constexpr Shape kCoinHud[] = {{Form::Text, 0.02, 0, 0.4, 0.08, 0xff33691e, 0, 0,
 constexpr Stage kBricksStage{0xff1a237e, 0xff020210, 1, 0, 0, {}, 0, 0, kBricksScenery, kBricksSprites, kBricksHud};
 constexpr Stage kRacingStages[] = {
     {0xff4fb8f0, 0xffd8f1ff, 0.38, 0xff43a047, 0xff388e3c, {Layer::Hills, Layer::Road}, 0xff606066, kWhite, {}, kRaceSprites, kRaceHud},
-    {0xff050825, 0xff2a2250, 0.38, 0xff0d1612, 0xff0d1612, {Layer::Stars, Layer::Skyline, Layer::Road}, 0xff2a2a2e, 0xffcfcf90, kHeadlights, kRaceSprites, kNightRaceHud},
+    {0xff050825, 0xff2a2250, 0.38, 0xff0d1612, 0xff0d1612, {Layer::Stars, Layer::Skyline, Layer::Road}, 0xff2a2a2e, 0xffcfcf90, {}, kRaceSprites, kNightRaceHud},
     {0xfff57f17, 0xffffe0b2, 0.38, 0xffd7a86e, 0xffa1887f, {Layer::Road}, 0xff5d4037, 0xffffeb3b, {}, kRoadWarSprites, kRaceHud},
 };
 constexpr Stage kSpaceStages[] = {
