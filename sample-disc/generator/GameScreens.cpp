@@ -199,7 +199,6 @@ constexpr Shape kBricksHud[] = {{Form::Text, 0.02, 0, 0.4, 0.08, kWhite, 0, 0, "
 constexpr Shape kRaceHud[] = {{Form::Text, 0.7, 0.01, 0.28, 0.08, 0xff101010, 0, 0, "2/6"}, {Form::Text, 0.02, 0.9, 0.3, 0.08, 0xff101010, 0, 0, "186"}};
 constexpr Shape kNightRaceHud[] = {{Form::Text, 0.7, 0.01, 0.28, 0.08, 0xff80ffff, 0, 0, "1/4"}, {Form::Text, 0.02, 0.9, 0.3, 0.08, 0xff80ffff, 0, 0, "214"}};
 constexpr Sprite kRaceSprites[] = {{kBlueCar, 0.56, 0.5, 0.14, 0.1}, {kRedCar, 0.28, 0.72, 0.38, 0.24}};
-constexpr Sprite kRoadWarSprites[] = {{kBlackCar, 0.18, 0.48, 0.16, 0.1}, {kBlueCar, 0.6, 0.56, 0.2, 0.12}, {kRedCar, 0.3, 0.72, 0.38, 0.24}};
 
 constexpr Shape kPlanet[] = {{Form::Ball, 0.8, 0.2, 0.16, 0, 0xffef8a3a}, {Form::Rect, 0.495, 0.5, 0.014, 0.06, 0xffffeb3b}, {Form::Rect, 0.495, 0.62, 0.014, 0.06, 0xffffeb3b}};
 constexpr Sprite kInvaders[] = {{kRedInvader, 0.08, 0.3, 0.13, 0.08, 5, 0.17}, {kGreenInvader, 0.08, 0.4, 0.13, 0.08, 5, 0.17}, {kGreenInvader, 0.08, 0.5, 0.13, 0.08, 5, 0.17}, {kRocket, 0.4, 0.78, 0.2, 0.16}};
@@ -247,7 +246,6 @@ constexpr Stage kBricksStage{0xff1a237e, 0xff020210, 1, 0, 0, {}, 0, 0, kBricksS
 constexpr Stage kRacingStages[] = {
     {0xff4fb8f0, 0xffd8f1ff, 0.38, 0xff43a047, 0xff388e3c, {Layer::Hills, Layer::Road}, 0xff606066, kWhite, {}, kRaceSprites, kRaceHud},
     {0xff050825, 0xff2a2250, 0.38, 0xff0d1612, 0xff0d1612, {Layer::Stars, Layer::Skyline, Layer::Road}, 0xff2a2a2e, 0xffcfcf90, {}, kRaceSprites, kNightRaceHud},
-    {0xfff57f17, 0xffffe0b2, 0.38, 0xffd7a86e, 0xffa1887f, {Layer::Road}, 0xff5d4037, 0xffffeb3b, {}, kRoadWarSprites, kRaceHud},
 };
 constexpr Stage kSpaceStages[] = {
     {0xff000010, 0xff140840, 1, 0, 0, {Layer::Stars}, 0, 0, kPlanet, kInvaders, kSpaceHud},
