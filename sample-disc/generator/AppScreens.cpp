@@ -35,62 +35,64 @@ QRectF AppFrame(QPainter& p, const QRectF& r, const QString& title, const QColor
     return QRectF(r.left(), r.top() + bar, r.width(), r.height() - 2 * bar);
 }
 
-void ListRows(QPainter& p, const QRectF& area, std::span<const QString> rows, const QColor& accent,
-              int selected) {
-    const qreal h = area.height() / static_cast<qreal>(rows.size());
+// A list screen: its title, colour, soft keys and six rows; `selected` is highlighted.
+struct ListPage {
+    const char* title;
+    QRgb accent;
+    std::array<const char*, 6> rows;
+    int selected = 0;
+    const char* leftKey = "Выбор";
+    const char* rightKey = "Назад";
+};
+
+// clang-format off
+constexpr ListPage kLists[] = {
+    {"Словарь", 0xff1e88e5, {"apple — яблоко", "book — книга", "cat — кошка", "dog — собака", "house — дом", "window — окно"}},
+    {"Курсы", 0xff2e7d32, {"USD  28,45", "EUR  34,20", "GBP  50,10", "UAH  5,63", "CNY  3,54", "JPY  0,24"}, 1},
+    {"Закладки", 0xffef6c00, {"Новости", "Погода", "Курсы валют", "Гороскоп", "Анекдоты", "Поиск"}, 2},
+    {"Задачи", 0xff546e7a, {"Сообщения  120К", "Камера  340К", "Браузер  210К", "Java  450К", "Плеер  180К", "Свободно  2,1М"}},
+    {"Почта", 0xff5e35b1, {"Входящие (3)", "Исходящие", "Отправленные", "Черновики", "Корзина", "Настройки"}, 1},
+    {"Антивирус", 0xffc62828, {"Проверить память", "Проверить карту", "Обновить базы", "Карантин", "Журнал", "Настройки"}, 2},
+};
+constexpr ListPage kContacts{"Контакты", 0xff388e3c, {"Аня", "Макс", "Олег (2)", "Лена", "Дима", "Катя"}, 1, "Чат", "Меню"};
+constexpr ListPage kFilePages[] = {
+    {"E:\\Java", 0xff303f9f, {"Images", "Sounds", "Java", "photo_001.jpg", "ring.mid", "game.jar"}, 2, "Функции"},
+    {"backup.zip", 0xff303f9f, {"photo_001.jpg", "ring.mid", "game.jar", "notes.txt", "clip.3gp", "book.fb2"}, 3, "Функции"},
+    {"Копия", 0xff00695c, {"Контакты: 214", "SMS: 86", "Календарь: 31", "Заметки: 12", "Закладки: 9", "Всего: 64%"}, 5, "Старт"},
+};
+constexpr ListPage kAlarms{"Будильник", 0xff0d47a1, {"07:30  Пн–Пт", "09:00  Сб, Вс", "13:15  Обед", "18:00  Спортзал", "22:45  Таблетки", "Новый сигнал"}, 0, "Вкл.", "Назад"};
+// clang-format on
+
+void PaintList(QPainter& p, const QRectF& r, const ListPage& page) {
+    const QColor accent = QColor::fromRgba(page.accent);
+    const QRectF area = AppFrame(p, r, QString::fromUtf8(page.title), accent,
+                                 QString::fromUtf8(page.leftKey), QString::fromUtf8(page.rightKey));
+    const qreal h = area.height() / static_cast<qreal>(page.rows.size());
     p.setFont(PixelFont(h * 0.5));
-    for (size_t i = 0; i < rows.size(); ++i) {
+    for (size_t i = 0; i < page.rows.size(); ++i) {
         const QRectF row(area.left(), area.top() + h * static_cast<qreal>(i), area.width(), h);
-        if (static_cast<int>(i) == selected)
+        if (static_cast<int>(i) == page.selected)
             FillVertical(p, row, accent.lighter(170), accent.lighter(140));
         p.setPen(Qt::NoPen);
         p.setBrush(Mix(accent, QColor(0x90, 0x90, 0x90), 0.25 * static_cast<qreal>(i % 3)));
         p.drawRoundedRect(QRectF(row.left() + h * 0.2, row.top() + h * 0.2, h * 0.6, h * 0.6),
                           h * 0.12, h * 0.12);
         p.setPen(QColor(0x21, 0x21, 0x21));
-        p.drawText(row.adjusted(h, 0, -h * 0.2, 0), Qt::AlignVCenter | Qt::AlignLeft, rows[i]);
+        p.drawText(row.adjusted(h, 0, -h * 0.2, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                   QString::fromUtf8(page.rows[i]));
         p.setPen(QPen(QColor(0xe0, 0xe0, 0xe0), 0.6));
         p.drawLine(row.bottomLeft(), row.bottomRight());
     }
 }
 
+template <size_t N> const ListPage& Pick(const ListPage (&pages)[N], int variant) {
+    return pages[static_cast<size_t>(variant) % N];
+}
+
 } // namespace
 
 void AppList(QPainter& p, const QRectF& r, Rng&, int variant) {
-    struct Look {
-        const char* title;
-        QColor accent;
-        std::array<const char*, 6> rows;
-    };
-    static const std::array<Look, 6> kLooks{{
-        {"Словарь",
-         QColor(0x1e, 0x88, 0xe5),
-         {"apple — яблоко", "book — книга", "cat — кошка", "dog — собака", "house — дом",
-          "window — окно"}},
-        {"Курсы",
-         QColor(0x2e, 0x7d, 0x32),
-         {"USD  28,45", "EUR  34,20", "GBP  50,10", "UAH  5,63", "CNY  3,54", "JPY  0,24"}},
-        {"Закладки",
-         QColor(0xef, 0x6c, 0x00),
-         {"Новости", "Погода", "Курсы валют", "Гороскоп", "Анекдоты", "Поиск"}},
-        {"Задачи",
-         QColor(0x54, 0x6e, 0x7a),
-         {"Сообщения  120К", "Камера  340К", "Браузер  210К", "Java  450К", "Плеер  180К",
-          "Свободно  2,1М"}},
-        {"Почта",
-         QColor(0x5e, 0x35, 0xb1),
-         {"Входящие (3)", "Исходящие", "Отправленные", "Черновики", "Корзина", "Настройки"}},
-        {"Антивирус",
-         QColor(0xc6, 0x28, 0x28),
-         {"Проверить память", "Проверить карту", "Обновить базы", "Карантин", "Журнал",
-          "Настройки"}},
-    }};
-    const Look& look = kLooks[static_cast<size_t>(variant) % kLooks.size()];
-    const QRectF area = AppFrame(p, r, QString::fromUtf8(look.title), look.accent);
-    std::array<QString, 6> rows;
-    for (size_t i = 0; i < rows.size(); ++i)
-        rows[i] = QString::fromUtf8(look.rows[i]);
-    ListRows(p, area, rows, look.accent, variant % 3);
+    PaintList(p, r, Pick(kLists, variant));
 }
 
 void AppCalculator(QPainter& p, const QRectF& r, Rng&, int) {
@@ -201,68 +203,12 @@ void AppClock(QPainter& p, const QRectF& r, Rng&, int variant) {
         }
         return;
     }
-    FillVertical(p, r, QColor(0x0d, 0x47, 0xa1), QColor(0x00, 0x0a, 0x30));
-    p.setPen(QColor(0xe3, 0xf2, 0xfd));
-    p.setFont(PixelFont(r.width() * 0.3, true));
-    p.drawText(QRectF(r.left(), r.top() + r.height() * 0.12, r.width(), r.height() * 0.35),
-               Qt::AlignCenter, QStringLiteral("07:30"));
-    const QStringList days{QStringLiteral("Пн"), QStringLiteral("Вт"), QStringLiteral("Ср"),
-                           QStringLiteral("Чт"), QStringLiteral("Пт"), QStringLiteral("Сб"),
-                           QStringLiteral("Вс")};
-    const QRectF row(r.left() + r.width() * 0.04, r.top() + r.height() * 0.55, r.width() * 0.92,
-                     r.height() * 0.1);
-    p.setFont(PixelFont(row.height() * 0.6, true));
-    for (int d = 0; d < 7; ++d) {
-        const QRectF cell = GridCell(row, 7, 1, d, 0).adjusted(1, 0, -1, 0);
-        p.setPen(Qt::NoPen);
-        p.setBrush(d < 5 ? QColor(0x42, 0xa5, 0xf5) : QColor(0x37, 0x47, 0x4f));
-        p.drawRoundedRect(cell, cell.height() * 0.2, cell.height() * 0.2);
-        p.setPen(Qt::white);
-        p.drawText(cell, Qt::AlignCenter, days.at(d));
-    }
-    const QPointF bell(r.center().x(), r.top() + r.height() * 0.82);
-    const qreal b = r.width() * 0.09;
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xff, 0xca, 0x28));
-    QPainterPath shape(QPointF(bell.x() - b, bell.y() + b * 0.6));
-    shape.cubicTo(QPointF(bell.x() - b * 0.7, bell.y()),
-                  QPointF(bell.x() - b * 0.9, bell.y() - b * 1.1),
-                  QPointF(bell.x(), bell.y() - b * 1.1));
-    shape.cubicTo(QPointF(bell.x() + b * 0.9, bell.y() - b * 1.1),
-                  QPointF(bell.x() + b * 0.7, bell.y()), QPointF(bell.x() + b, bell.y() + b * 0.6));
-    shape.closeSubpath();
-    p.drawPath(shape);
-    p.drawEllipse(QPointF(bell.x(), bell.y() + b * 0.75), b * 0.22, b * 0.22);
+    PaintList(p, r, kAlarms);
 }
 
 void AppChat(QPainter& p, const QRectF& r, Rng&, int variant) {
-    if (variant == 0) {
-        const QRectF area = AppFrame(p, r, QStringLiteral("Контакты"), QColor(0x38, 0x8e, 0x3c),
-                                     QStringLiteral("Чат"), QStringLiteral("Меню"));
-        const std::array<const char*, 6> names{"Аня", "Макс", "Олег", "Лена", "Дима", "Катя"};
-        const qreal h = area.height() / 6;
-        p.setFont(PixelFont(h * 0.5));
-        for (int i = 0; i < 6; ++i) {
-            const QRectF row(area.left(), area.top() + h * i, area.width(), h);
-            if (i == 1)
-                p.fillRect(row, QColor(0xc8, 0xe6, 0xc9));
-            const QPointF flower(row.left() + h * 0.5, row.center().y());
-            p.setPen(Qt::NoPen);
-            p.setBrush(i < 4 ? QColor(0x43, 0xa0, 0x47) : QColor(0xe5, 0x39, 0x35));
-            for (int k = 0; k < 5; ++k) {
-                const qreal a = k * 2 * M_PI / 5;
-                p.drawEllipse(flower + QPointF(std::cos(a), std::sin(a)) * h * 0.17, h * 0.1,
-                              h * 0.1);
-            }
-            p.setBrush(QColor(0xff, 0xeb, 0x3b));
-            p.drawEllipse(flower, h * 0.08, h * 0.08);
-            p.setPen(QColor(0x21, 0x21, 0x21));
-            p.drawText(row.adjusted(h, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                       QString::fromUtf8(names[static_cast<size_t>(i)]) +
-                           (i == 2 ? QStringLiteral(" (2)") : QString()));
-        }
-        return;
-    }
+    if (variant == 0)
+        return PaintList(p, r, kContacts);
     const QColor accent = variant == 1 ? QColor(0x1e, 0x88, 0xe5) : QColor(0x00, 0x83, 0x8f);
     const QRectF area =
         AppFrame(p, r, variant == 1 ? QStringLiteral("SMS: Мама") : QStringLiteral("Чат"), accent,
@@ -287,53 +233,8 @@ void AppChat(QPainter& p, const QRectF& r, Rng&, int variant) {
     }
 }
 
-void AppFiles(QPainter& p, const QRectF& r, Rng& rng, int variant) {
-    if (variant == 2) {
-        const QRectF area = AppFrame(p, r, QStringLiteral("Копия"), QColor(0x00, 0x69, 0x5c),
-                                     QStringLiteral("Старт"));
-        p.setPen(QColor(0x21, 0x21, 0x21));
-        p.setFont(PixelFont(area.height() * 0.08));
-        p.drawText(area.adjusted(area.width() * 0.06, area.height() * 0.1, -area.width() * 0.06, 0),
-                   Qt::AlignTop | Qt::AlignLeft | Qt::TextWordWrap,
-                   QStringLiteral("Контакты: 214\nSMS: 86\nКалендарь: 31"));
-        const QRectF bar(area.left() + area.width() * 0.06, area.top() + area.height() * 0.7,
-                         area.width() * 0.88, area.height() * 0.1);
-        p.fillRect(bar, QColor(0xe0, 0xe0, 0xe0));
-        p.fillRect(QRectF(bar.left(), bar.top(), bar.width() * 0.64, bar.height()),
-                   QColor(0x26, 0xa6, 0x9a));
-        return;
-    }
-    const bool archive = variant == 1;
-    const QRectF area =
-        AppFrame(p, r, archive ? QStringLiteral("backup.zip") : QStringLiteral("C:\\ | E:\\"),
-                 QColor(0x30, 0x3f, 0x9f), QStringLiteral("Функции"));
-    const std::array<const char*, 6> folders{"Images", "Sounds",    "Java",
-                                             "Videos", "Documents", "System"};
-    const std::array<const char*, 6> files{"photo_001.jpg", "ring.mid", "game.jar",
-                                           "notes.txt",     "clip.3gp", "book.fb2"};
-    const qreal h = area.height() / 6;
-    const qreal half = archive ? area.width() : area.width() / 2;
-    p.setFont(PixelFont(h * 0.45));
-    for (int side = 0; side < (archive ? 1 : 2); ++side) {
-        for (int i = 0; i < 6; ++i) {
-            const QRectF row(area.left() + side * half, area.top() + h * i, half, h);
-            if (i == rng.Range(0, 5) && side == 0)
-                p.fillRect(row, QColor(0xc5, 0xca, 0xe9));
-            const bool folder = !archive && side == 0;
-            p.setPen(Qt::NoPen);
-            p.setBrush(folder ? QColor(0xff, 0xc1, 0x07) : QColor(0x90, 0xa4, 0xae));
-            p.drawRect(QRectF(row.left() + h * 0.15, row.top() + h * 0.25, h * 0.6, h * 0.5));
-            p.setPen(QColor(0x21, 0x21, 0x21));
-            p.drawText(row.adjusted(h * 0.9, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                       QString::fromUtf8(folder ? folders[static_cast<size_t>(i)]
-                                                : files[static_cast<size_t>(i)]));
-        }
-    }
-    if (!archive) {
-        p.setPen(QPen(QColor(0x9e, 0x9e, 0x9e), 0.8));
-        p.drawLine(QPointF(area.center().x(), area.top()),
-                   QPointF(area.center().x(), area.bottom()));
-    }
+void AppFiles(QPainter& p, const QRectF& r, Rng&, int variant) {
+    PaintList(p, r, Pick(kFilePages, variant));
 }
 
 } // namespace disc::sample::scenes

@@ -60,6 +60,21 @@ constexpr TileLook kStoreLegend[] = {
 constexpr Board kStore{"~~#####~~|###   #~~|#.$ # ##~|# #  . #~|# $ @$ #~|## .  ###|~#####~~~",
                        kStoreLegend};
 
+// A labyrinth: the player at the top left, the Minotaur in the middle, the way out below.
+constexpr uint32_t kPath = 0xffd7ccc8;
+constexpr TileLook kLabyrinthLegend[] = {
+    {'#', Look::Fill, 0xff4e342e}, {' ', Look::Fill, kPath},
+    {'s', Look::Fill, kPath},      {'s', Look::Disc, 0xff2e7d32, 0, nullptr, 0.2},
+    {'M', Look::Fill, kPath},      {'M', Look::Disc, 0xffc62828, 0, nullptr, 0.12},
+    {'E', Look::Fill, kPath},      {'E', Look::Fill, 0xffffc107, 0, nullptr, 0.2},
+};
+constexpr Board kLabyrinth{"###############|#s    #       #|# ### # ##### #|#   #   #   # #|"
+                           "### ##### # # #|#   #     #   #|# ### ##### ###|# #   #   #   #|"
+                           "# # ### # ### #|#   #   #M    #|# ### ##### ###|#   # #   #   #|"
+                           "### # # # # # #|#     # #   # #|# ##### ##### #|#     #     #E#|"
+                           "###############",
+                           kLabyrinthLegend};
+
 constexpr TileLook kFifteenLegend[] = {
     {'a', Look::Tablet, 0xffffe0b2, 0xffd79b4e, "10", 0.02},
     {'b', Look::Tablet, 0xffffe0b2, 0xffd79b4e, "11", 0.02},
@@ -249,13 +264,9 @@ void Mines(QPainter& p, const QRectF& r, Rng&, int) {
     PaintBoard(p, r.adjusted(0, header, 0, 0), kMines);
 }
 
-void Maze(QPainter& p, const QRectF& r, Rng& rng, int variant) {
-    if (variant == 1) {
-        p.fillRect(r, QColor(0x21, 0x21, 0x21));
-        PaintBoard(p, r, kStore);
-        return;
-    }
-    RandomMaze(p, r, rng);
+void Maze(QPainter& p, const QRectF& r, Rng&, int variant) {
+    p.fillRect(r, variant == 1 ? QColor(0x21, 0x21, 0x21) : QColor(0x3e, 0x27, 0x23));
+    PaintBoard(p, r, variant == 1 ? kStore : kLabyrinth);
 }
 
 } // namespace disc::sample::scenes

@@ -1,6 +1,8 @@
 // Board, card, puzzle and sports game screens.
 
 #include "ScreenScenes.h"
+#include "Shapes.h"
+#include "TileBoards.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -50,7 +52,39 @@ void Card(QPainter& p, const QRectF& c, const QString& rank, QChar suit) {
     p.restore();
 }
 
-const QChar kSpade(0x2660), kHeart(0x2665), kDiamond(0x2666), kClub(0x2663);
+// A card centred on (x, y), turned by `angle`; face down when `rank` is empty. Suits: s, h, d, c.
+struct CardSpot {
+    qreal x, y, angle;
+    const char* rank;
+    char suit;
+};
+
+// A game of Durak, centres in shares of the screen: the opponent's hand, the deck under the
+// trump, an attack beaten off and the player's hand fanned out.
+// clang-format off
+constexpr CardSpot kDurak[] = {
+    {0.216, 0.17, 0, "", 0}, {0.312, 0.17, 0, "", 0}, {0.408, 0.17, 0, "", 0},
+    {0.504, 0.17, 0, "", 0}, {0.6, 0.17, 0, "", 0}, {0.696, 0.17, 0, "", 0},
+    {0.146, 0.47, 0, "", 0}, {0.358, 0.5, 90, "7", 'd'},
+    {0.615, 0.49, 0, "9", 'c'}, {0.673, 0.47, 15, "В", 'c'},
+    {0.363, 0.947, -25, "6", 'h'}, {0.416, 0.928, -15, "10", 's'}, {0.472, 0.918, -5, "Д", 'd'},
+    {0.528, 0.918, 5, "К", 'c'}, {0.584, 0.928, 15, "Т", 'h'}, {0.637, 0.947, 25, "8", 's'},
+};
+// clang-format on
+
+void PaintCard(QPainter& p, QPointF centre, qreal w, const CardSpot& spot) {
+    static constexpr std::pair<char, char16_t> kSuits[] = {
+        {'s', 0x2660}, {'h', 0x2665}, {'d', 0x2666}, {'c', 0x2663}};
+    QChar suit;
+    for (const auto& [key, glyph] : kSuits)
+        if (key == spot.suit)
+            suit = QChar(glyph);
+    p.save();
+    p.translate(centre);
+    p.rotate(spot.angle);
+    Card(p, QRectF(-w / 2, -w * 0.7, w, w * 1.4), QString::fromUtf8(spot.rank), suit);
+    p.restore();
+}
 
 } // namespace
 
@@ -60,195 +94,90 @@ void Cards(QPainter& p, const QRectF& r, Rng&, int variant) {
     felt.setColorAt(1, QColor(0x0b, 0x4d, 0x22));
     p.fillRect(r, felt);
     if (variant == 1) {
-        const qreal w = r.width() / 5.2, h = w * 1.4;
-        for (int i = 0; i < 6; ++i)
-            Card(p,
-                 QRectF(r.left() + r.width() * 0.12 + i * w * 0.5, r.top() + r.height() * 0.03, w,
-                        h),
-                 {}, {});
-        Card(p, QRectF(r.left() + r.width() * 0.05, r.center().y() - h * 0.6, w, h), {}, {});
-        p.save();
-        p.translate(r.left() + r.width() * 0.05 + w * 1.6, r.center().y());
-        p.rotate(90);
-        Card(p, QRectF(-h / 2, -w / 2, w, h), QStringLiteral("7"), kDiamond);
-        p.restore();
-        Card(p, QRectF(r.center().x() + w * 0.1, r.center().y() - h * 0.55, w, h),
-             QStringLiteral("9"), kClub);
-        p.save();
-        p.translate(r.center().x() + w * 0.9, r.center().y() - h * 0.1);
-        p.rotate(15);
-        Card(p, QRectF(-w / 2, -h / 2, w, h), QStringLiteral("В"), kClub);
-        p.restore();
-        const std::array<std::pair<const char*, QChar>, 6> hand{{{"6", kHeart},
-                                                                 {"10", kSpade},
-                                                                 {"Д", kDiamond},
-                                                                 {"К", kClub},
-                                                                 {"Т", kHeart},
-                                                                 {"8", kSpade}}};
-        for (size_t i = 0; i < hand.size(); ++i) {
-            p.save();
-            p.translate(r.center().x(), r.bottom() + h * 0.9);
-            p.rotate(-25 + static_cast<qreal>(i) * 10);
-            Card(p, QRectF(-w / 2, -h * 1.7, w, h), QString::fromUtf8(hand[i].first),
-                 hand[i].second);
-            p.restore();
-        }
+        for (const CardSpot& spot : kDurak)
+            PaintCard(p, QPointF(r.left() + spot.x * r.width(), r.top() + spot.y * r.height()),
+                      r.width() / 5.2, spot);
         return;
     }
-    const qreal w = r.width() / 7.6, h = w * 1.4, gap = (r.width() - 7 * w) / 8;
-    const auto column = [&](int i) { return r.left() + gap + i * (w + gap); };
-    const qreal top = r.top() + r.height() * 0.03;
-    Card(p, QRectF(column(0), top, w, h), {}, {});
-    Card(p, QRectF(column(1), top, w, h), QStringLiteral("5"), kHeart);
-    p.setPen(QPen(QColor(255, 255, 255, 90), Line(r, 0.01)));
+    // Klondike: stock, waste, four foundations and seven columns; (x, y) in card widths.
+    const qreal w = r.width() / 7.6, step = 1 + (7.6 - 7) / 8;
+    const QPointF origin(r.left() + w * (step - 1 + 0.5), r.top() + r.height() * 0.03 + w * 0.7);
+    const auto at = [&](CardSpot spot) {
+        PaintCard(p, origin + QPointF(spot.x, spot.y) * w, w, spot);
+    };
+    p.setPen(QPen(QColor(255, 255, 255, 90), std::max<qreal>(0.8, w * 0.05)));
     p.setBrush(Qt::NoBrush);
     for (int i = 3; i < 7; ++i)
-        p.drawRoundedRect(QRectF(column(i), top, w, h), w * 0.1, w * 0.1);
-    Card(p, QRectF(column(3), top, w, h), QStringLiteral("Т"), kSpade);
-    const std::array<std::pair<const char*, QChar>, 7> faceUp{{{"К", kSpade},
-                                                               {"9", kHeart},
-                                                               {"Д", kClub},
-                                                               {"4", kDiamond},
-                                                               {"В", kHeart},
-                                                               {"7", kSpade},
-                                                               {"2", kDiamond}}};
+        p.drawRoundedRect(QRectF(origin + QPointF(i * step - 0.5, -0.7) * w, QSizeF(w, w * 1.4)),
+                          w * 0.1, w * 0.1);
+    for (const CardSpot& spot : {CardSpot{0, 0, 0, "", 0}, CardSpot{step, 0, 0, "5", 'h'},
+                                 CardSpot{3 * step, 0, 0, "Т", 's'}})
+        at(spot);
+    static constexpr std::array<std::pair<const char*, char>, 7> kFaceUp{
+        {{"К", 's'}, {"9", 'h'}, {"Д", 'c'}, {"4", 'd'}, {"В", 'h'}, {"7", 's'}, {"2", 'd'}}};
     for (int i = 0; i < 7; ++i) {
-        qreal y = top + h * 1.2;
-        for (int k = 0; k < i; ++k, y += h * 0.16)
-            Card(p, QRectF(column(i), y, w, h), {}, {});
-        Card(p, QRectF(column(i), y, w, h), QString::fromUtf8(faceUp[static_cast<size_t>(i)].first),
-             faceUp[static_cast<size_t>(i)].second);
+        qreal y = 1.68;
+        for (int k = 0; k < i; ++k, y += 0.224)
+            at({i * step, y, 0, "", 0});
+        const auto& [rank, suit] = kFaceUp[static_cast<size_t>(i)];
+        at({i * step, y, 0, rank, suit});
         if (i % 2 == 0 && i > 0)
-            Card(p, QRectF(column(i), y + h * 0.3, w, h), QStringLiteral("3"),
-                 i == 2 ? kHeart : kClub);
+            at({i * step, y + 0.42, 0, "3", i == 2 ? 'h' : 'c'});
     }
 }
 
-void RandomMaze(QPainter& p, const QRectF& r, Rng& rng) {
-    const int cols = 9;
-    const qreal cell = r.width() / cols;
-    const int rows = std::max(5, static_cast<int>(r.height() / cell));
-    const QRectF area(r.left(), r.top() + (r.height() - rows * cell) / 2, cols * cell, rows * cell);
-    p.fillRect(r, QColor(0x3e, 0x27, 0x23));
-    p.fillRect(area, QColor(0xd7, 0xcc, 0xc8));
-    // Walls right of and below each cell; a depth-first walk knocks them down.
-    std::vector<char> right(static_cast<size_t>(cols * rows), 1), down(right.size(), 1),
-        seen(right.size(), 0);
-    std::vector<int> stack{0};
-    seen[0] = 1;
-    while (!stack.empty()) {
-        const int at = stack.back();
-        const int x = at % cols, y = at / cols;
-        std::array<int, 4> options{};
-        int count = 0;
-        if (x > 0 && !seen[static_cast<size_t>(at - 1)])
-            options[static_cast<size_t>(count++)] = at - 1;
-        if (x < cols - 1 && !seen[static_cast<size_t>(at + 1)])
-            options[static_cast<size_t>(count++)] = at + 1;
-        if (y > 0 && !seen[static_cast<size_t>(at - cols)])
-            options[static_cast<size_t>(count++)] = at - cols;
-        if (y < rows - 1 && !seen[static_cast<size_t>(at + cols)])
-            options[static_cast<size_t>(count++)] = at + cols;
-        if (count == 0) {
-            stack.pop_back();
-            continue;
-        }
-        const int next = options[static_cast<size_t>(rng.Range(0, count - 1))];
-        if (next == at + 1)
-            right[static_cast<size_t>(at)] = 0;
-        if (next == at - 1)
-            right[static_cast<size_t>(next)] = 0;
-        if (next == at + cols)
-            down[static_cast<size_t>(at)] = 0;
-        if (next == at - cols)
-            down[static_cast<size_t>(next)] = 0;
-        seen[static_cast<size_t>(next)] = 1;
-        stack.push_back(next);
-    }
-    p.setPen(QPen(QColor(0x4e, 0x34, 0x2e), std::max<qreal>(1, cell * 0.22), Qt::SolidLine,
-                  Qt::SquareCap));
-    for (int y = 0; y < rows; ++y) {
-        for (int x = 0; x < cols; ++x) {
-            const QRectF c = GridCell(area, cols, rows, x, y);
-            const auto i = static_cast<size_t>(y * cols + x);
-            if (right[i] && x < cols - 1)
-                p.drawLine(c.topRight(), c.bottomRight());
-            if (down[i] && y < rows - 1)
-                p.drawLine(c.bottomLeft(), c.bottomRight());
-        }
-    }
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(area);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x2e, 0x7d, 0x32));
-    p.drawEllipse(GridCell(area, cols, rows, 0, 0).center(), cell * 0.28, cell * 0.28);
-    p.setBrush(QColor(0xc6, 0x28, 0x28));
-    p.drawEllipse(GridCell(area, cols, rows, cols / 2, rows / 2).center(), cell * 0.32,
-                  cell * 0.32);
-    p.setBrush(QColor(0xff, 0xc1, 0x07));
-    p.drawRect(GridCell(area, cols, rows, cols - 1, rows - 1)
-                   .adjusted(cell * 0.2, cell * 0.2, -cell * 0.2, -cell * 0.2));
-}
+namespace {
 
-void Bubbles(QPainter& p, const QRectF& r, Rng& rng, int) {
+// Bubbles in five colours, the launcher's next two and its aim.
+constexpr TileLook kBubbleLegend[] = {
+    {'r', Look::Ball, 0xfff44336, 0, nullptr, 0.03},
+    {'y', Look::Ball, 0xffffeb3b, 0, nullptr, 0.03},
+    {'g', Look::Ball, 0xff4caf50, 0, nullptr, 0.03},
+    {'b', Look::Ball, 0xff2196f3, 0, nullptr, 0.03},
+    {'m', Look::Ball, 0xffe040fb, 0, nullptr, 0.03},
+};
+constexpr Board kBubbleRows{"rrybbgmm|ryybggmr|bbgmryyb|gm.rr.bb|g...r..b|....r...", kBubbleLegend};
+constexpr Shape kLauncher[] = {
+    {Form::Line, 0.5, 0.9, 0.3, 0.55, 0, 0xb4ffffff, 0.012},
+    {Form::Ball, 0.5, 0.9, 0.06, 0, 0xffffeb3b},
+    {Form::Ball, 0.32, 0.93, 0.04, 0, 0xff2196f3},
+};
+
+// The table: cushions, cloth, pockets, the racked balls, the cue ball and the cue.
+constexpr Shape kPool[] = {
+    {Form::Rect, 0, 0, 1, 1, 0xff4e342e},
+    {Form::Rect, 0.08, 0.06, 0.84, 0.88, 0xff2e7d32},
+    {Form::Circle, 0.08, 0.06, 0.06, 0, 0xff000000},
+    {Form::Circle, 0.92, 0.06, 0.06, 0, 0xff000000},
+    {Form::Circle, 0.08, 0.5, 0.06, 0, 0xff000000},
+    {Form::Circle, 0.92, 0.5, 0.06, 0, 0xff000000},
+    {Form::Circle, 0.08, 0.94, 0.06, 0, 0xff000000},
+    {Form::Circle, 0.92, 0.94, 0.06, 0, 0xff000000},
+    {Form::Ball, 0.500, 0.330, 0.036, 0, 0xfffdd835},
+    {Form::Ball, 0.461, 0.278, 0.036, 0, 0xff1976d2},
+    {Form::Ball, 0.539, 0.278, 0.036, 0, 0xffd32f2f},
+    {Form::Ball, 0.422, 0.226, 0.036, 0, 0xff6a1b9a},
+    {Form::Ball, 0.500, 0.226, 0.036, 0, 0xfff57c00},
+    {Form::Ball, 0.578, 0.226, 0.036, 0, 0xff2e7d32},
+    {Form::Ball, 0.383, 0.174, 0.036, 0, 0xfffdd835},
+    {Form::Ball, 0.461, 0.174, 0.036, 0, 0xff1976d2},
+    {Form::Ball, 0.539, 0.174, 0.036, 0, 0xffd32f2f},
+    {Form::Ball, 0.617, 0.174, 0.036, 0, 0xff6a1b9a},
+    {Form::Line, 0.54, 0.7, 0.5, 0.33, 0, 0x8cffffff, 0.006},
+    {Form::Line, 0.555, 0.78, 0.6, 1.1, 0, 0xffd7b07a, 0.02},
+    {Form::Ball, 0.54, 0.7, 0.036, 0, 0xfff5f5f5},
+};
+
+} // namespace
+
+void Bubbles(QPainter& p, const QRectF& r, Rng&, int) {
     FillVertical(p, r, QColor(0x31, 0x1b, 0x92), QColor(0x7b, 0x1f, 0xa2));
-    static const std::array<QColor, 5> kColors{QColor(0xf4, 0x43, 0x36), QColor(0xff, 0xeb, 0x3b),
-                                               QColor(0x4c, 0xaf, 0x50), QColor(0x21, 0x96, 0xf3),
-                                               QColor(0xe0, 0x40, 0xfb)};
-    const qreal radius = r.width() / 17;
-    for (int row = 0; row < 7; ++row) {
-        const int count = row % 2 ? 7 : 8;
-        for (int i = 0; i < count; ++i) {
-            if (row >= 4 && rng.Chance(0.3 + 0.15 * (row - 4)))
-                continue;
-            const QPointF c(r.left() + radius * (1 + 2 * i + (row % 2)),
-                            r.top() + radius * (1 + row * 1.73));
-            PaintBall(p, c, radius * 0.95, kColors[static_cast<size_t>(rng.Range(0, 4))]);
-        }
-    }
-    const QPointF gun(r.center().x(), r.bottom() - radius * 1.5);
-    p.setPen(QPen(QColor(255, 255, 255, 180), std::max<qreal>(1, radius * 0.15), Qt::DashLine));
-    p.drawLine(gun, gun + QPointF(-r.width() * 0.2, -r.height() * 0.35));
-    PaintBall(p, gun, radius, kColors[1]);
-    PaintBall(p, gun + QPointF(-radius * 3, radius * 0.3), radius * 0.7, kColors[3]);
+    PaintBoard(p, QRectF(r.left(), r.top(), r.width(), r.height() * 0.6), kBubbleRows);
+    PaintShapes(p, r, kLauncher);
 }
 
 void Billiards(QPainter& p, const QRectF& r, Rng&, int) {
-    p.fillRect(r, QColor(0x4e, 0x34, 0x2e));
-    const QRectF cloth =
-        r.adjusted(r.width() * 0.08, r.width() * 0.08, -r.width() * 0.08, -r.width() * 0.08);
-    QRadialGradient g(cloth.center(), std::max(cloth.width(), cloth.height()) * 0.7);
-    g.setColorAt(0, QColor(0x43, 0xa0, 0x47));
-    g.setColorAt(1, QColor(0x1b, 0x5e, 0x20));
-    p.fillRect(cloth, g);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::black);
-    const qreal pocket = r.width() * 0.06;
-    for (const QPointF& c :
-         {cloth.topLeft(), cloth.topRight(), cloth.bottomLeft(), cloth.bottomRight(),
-          QPointF(cloth.left(), cloth.center().y()), QPointF(cloth.right(), cloth.center().y())})
-        p.drawEllipse(c, pocket, pocket);
-    static const std::array<QColor, 6> kColors{QColor(0xfd, 0xd8, 0x35), QColor(0x19, 0x76, 0xd2),
-                                               QColor(0xd3, 0x2f, 0x2f), QColor(0x6a, 0x1b, 0x9a),
-                                               QColor(0xf5, 0x7c, 0x00), QColor(0x2e, 0x7d, 0x32)};
-    const qreal radius = cloth.width() * 0.045;
-    const QPointF apex(cloth.center().x(), cloth.top() + cloth.height() * 0.3);
-    int n = 0;
-    for (int row = 0; row < 4; ++row) {
-        for (int i = 0; i <= row; ++i) {
-            const QPointF c(apex.x() + (i - row / 2.0) * radius * 2.05,
-                            apex.y() - row * radius * 1.8);
-            PaintBall(p, c, radius, kColors[static_cast<size_t>(n++ % 6)]);
-        }
-    }
-    const QPointF cue(cloth.center().x() + cloth.width() * 0.05,
-                      cloth.top() + cloth.height() * 0.72);
-    p.setPen(QPen(QColor(255, 255, 255, 140), Line(r, 0.008), Qt::DotLine));
-    p.drawLine(cue, apex);
-    PaintBall(p, cue, radius, QColor(0xf5, 0xf5, 0xf5));
-    p.setPen(QPen(QColor(0xd7, 0xb0, 0x7a), radius * 0.5, Qt::SolidLine, Qt::RoundCap));
-    const QPointF dir = (cue - apex) / std::hypot(cue.x() - apex.x(), cue.y() - apex.y());
-    p.drawLine(cue + dir * radius * 2, cue + dir * cloth.height() * 0.5);
+    PaintShapes(p, r, kPool);
 }
 
 void Darts(QPainter& p, const QRectF& r, Rng&, int) {
@@ -322,53 +251,26 @@ void Cube(QPainter& p, const QRectF& r, Rng& rng, int) {
     }
 }
 
-void Mahjong(QPainter& p, const QRectF& r, Rng& rng, int) {
+namespace {
+
+// A layout of tiles: dots, bamboo, flowers and winds as glyphs on ivory tablets.
+constexpr TileLook kMahjongLegend[] = {
+    {'a', Look::Tablet, 0xfffffde7, 0xffbcaaa4, "●", 0.04},
+    {'b', Look::Tablet, 0xfffffde7, 0xffbcaaa4, "●●", 0.04},
+    {'c', Look::Tablet, 0xfffffde7, 0xffbcaaa4, "‖", 0.04},
+    {'d', Look::Tablet, 0xfffffde7, 0xffbcaaa4, "✿", 0.04},
+    {'e', Look::Tablet, 0xfffffde7, 0xffbcaaa4, "♦", 0.04},
+    {'f', Look::Tablet, 0xfffffde7, 0xffbcaaa4, "♣", 0.04},
+};
+constexpr Board kMahjong{".abcdef.|aedfbcad|cfab.ead|bdce.fcb|fadbcedf|.ecfabd.", kMahjongLegend};
+
+} // namespace
+
+void Mahjong(QPainter& p, const QRectF& r, Rng&, int) {
     FillVertical(p, r, QColor(0x1b, 0x5e, 0x20), QColor(0x0b, 0x2e, 0x10));
-    const qreal tw = std::min(r.width() / 7.2, r.height() / 6.5), th = tw * 1.3, depth = tw * 0.12;
-    const auto tile = [&](QPointF at) {
-        const QRectF face(at, QSizeF(tw, th));
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0xa1, 0x88, 0x7f));
-        p.drawRoundedRect(face.translated(depth, depth), tw * 0.12, tw * 0.12);
-        p.setBrush(QColor(0xff, 0xfd, 0xe7));
-        p.setPen(QPen(QColor(0xbc, 0xaa, 0xa4), 0.6));
-        p.drawRoundedRect(face, tw * 0.12, tw * 0.12);
-        p.setPen(Qt::NoPen);
-        const int kind = rng.Range(0, 2);
-        if (kind == 0) {
-            const int dots = rng.Range(1, 4);
-            for (int d = 0; d < dots; ++d) {
-                p.setBrush(d % 2 ? QColor(0xd3, 0x2f, 0x2f) : QColor(0x15, 0x65, 0xc0));
-                p.drawEllipse(
-                    QPointF(face.center().x() + (d % 2 - 0.5) * tw * (dots > 1 ? 0.4 : 0),
-                            face.top() + th * (0.25 + 0.5 * (d / 2) + (dots <= 2 ? 0.25 : 0))),
-                    tw * 0.15, tw * 0.15);
-            }
-        } else if (kind == 1) {
-            p.setBrush(QColor(0x2e, 0x7d, 0x32));
-            for (int b = 0; b < 3; ++b)
-                p.drawRoundedRect(QRectF(face.left() + tw * (0.2 + 0.22 * b),
-                                         face.top() + th * 0.18, tw * 0.14, th * 0.64),
-                                  tw * 0.06, tw * 0.06);
-        } else {
-            p.setBrush(QColor(0xec, 0x40, 0x7a));
-            for (int k = 0; k < 5; ++k) {
-                const qreal a = k * 2 * M_PI / 5;
-                p.drawEllipse(face.center() + QPointF(std::cos(a), std::sin(a)) * tw * 0.17,
-                              tw * 0.12, tw * 0.12);
-            }
-            p.setBrush(QColor(0xff, 0xc1, 0x07));
-            p.drawEllipse(face.center(), tw * 0.1, tw * 0.1);
-        }
-    };
-    const QPointF origin(r.center().x() - tw * 3, r.center().y() - th * 2);
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 6; ++x)
-            tile(origin + QPointF(x * tw, y * th));
-    for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 4; ++x)
-            tile(origin + QPointF((x + 1) * tw - depth * 2, (y + 1) * th - depth * 2));
-    tile(origin + QPointF(2.5 * tw - depth * 4, 1.5 * th - depth * 4));
+    PaintBoard(
+        p, r.adjusted(r.width() * 0.03, r.height() * 0.05, -r.width() * 0.03, -r.height() * 0.05),
+        kMahjong);
 }
 
 } // namespace disc::sample::scenes

@@ -113,22 +113,15 @@ std::string MidletAttributes(std::string_view name) {
 std::string HtmlEscaped(std::string_view text) {
     std::string out;
     for (const char c : text) {
+        // clang-format off
         switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out.push_back(c);
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out.push_back(c);
         }
+        // clang-format on
     }
     return out;
 }

@@ -1,5 +1,6 @@
 #include "DesktopWindows.h"
 
+#include "Melody.h"
 #include "Painting.h"
 #include "PhoneScenes.h"
 
@@ -113,10 +114,7 @@ void MusicContent(QPainter& p, const QRectF& c, Rng& rng, int variant, qreal fon
     const qreal keyH = roll.height() / keys;
     p.fillRect(roll, QColor(0x2b, 0x2b, 0x30));
     for (int k = 0; k < keys; ++k) {
-        const bool black =
-            std::array<bool, 12>{false, true,  false, true,  false, false,
-                                 true,  false, true,  false, true,  false}[static_cast<size_t>(k %
-                                                                                               12)];
+        const bool black = IsBlackKey(k);
         const QRectF key(roll.left(), roll.bottom() - (k + 1) * keyH, keyW, keyH);
         p.fillRect(key, black ? QColor(0x20, 0x20, 0x20) : QColor(0xf5, 0xf5, 0xf5));
         p.fillRect(QRectF(key.right(), key.top(), roll.width() - keyW, keyH),
@@ -216,28 +214,16 @@ void SyncContent(QPainter& p, const QRectF& c, Rng&, int variant, qreal font) {
     PaintPhoneScreen(p, screen, Art::None, 0, 7);
     const QRectF monitor(top.right() - top.width() * 0.38, top.top() + top.height() * 0.12,
                          top.width() * 0.26, top.height() * 0.55);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x42, 0x42, 0x42));
-    p.drawRoundedRect(monitor, 4, 4);
+    PaintBevel(p, monitor, QColor(0x42, 0x42, 0x42));
     FillVertical(p, monitor.adjusted(4, 4, -4, -4), QColor(0x3a, 0x6e, 0xa5),
                  QColor(0x10, 0x30, 0x60));
-    p.fillRect(QRectF(monitor.center().x() - monitor.width() * 0.08, monitor.bottom(),
-                      monitor.width() * 0.16, top.height() * 0.12),
+    p.fillRect(QRectF(monitor.center().x() - monitor.width() * 0.25, monitor.bottom(),
+                      monitor.width() * 0.5, top.height() * 0.1),
                QColor(0x61, 0x61, 0x61));
-    p.fillRect(QRectF(monitor.center().x() - monitor.width() * 0.25,
-                      monitor.bottom() + top.height() * 0.12, monitor.width() * 0.5,
-                      top.height() * 0.05),
-               QColor(0x61, 0x61, 0x61));
-    p.setPen(QPen(QColor(0x43, 0xa0, 0x47), std::max<qreal>(1.5, top.height() * 0.04),
-                  Qt::SolidLine, Qt::RoundCap));
-    const qreal y = top.center().y();
-    const qreal x0 = phone.right() + top.width() * 0.05, x1 = monitor.left() - top.width() * 0.05;
-    p.drawLine(QPointF(x0, y - top.height() * 0.08), QPointF(x1, y - top.height() * 0.08));
-    p.drawLine(QPointF(x1 - top.height() * 0.08, y - top.height() * 0.16),
-               QPointF(x1, y - top.height() * 0.08));
-    p.drawLine(QPointF(x0, y + top.height() * 0.08), QPointF(x1, y + top.height() * 0.08));
-    p.drawLine(QPointF(x0 + top.height() * 0.08, y + top.height() * 0.16),
-               QPointF(x0, y + top.height() * 0.08));
+    p.setPen(QColor(0x43, 0xa0, 0x47));
+    p.setFont(PixelFont(top.height() * 0.4, true));
+    p.drawText(QRectF(phone.right(), top.top(), monitor.left() - phone.right(), top.height()),
+               Qt::AlignCenter, QStringLiteral("⇄"));
 
     const QRectF list(c.left(), top.bottom() + 6, c.width(), c.height() * 0.32);
     Sunken(p, list, Qt::white);
@@ -254,15 +240,8 @@ void SyncContent(QPainter& p, const QRectF& c, Rng&, int variant, qreal font) {
         const QRectF row(list.left() + 4,
                          list.top() + 2 + static_cast<qreal>(i) * list.height() / 4,
                          list.width() - 8, list.height() / 4);
-        p.setPen(QPen(kText, 1));
-        p.setBrush(Qt::white);
-        const qreal box = std::min(row.height() * 0.6, font);
-        p.drawRect(QRectF(row.left(), row.center().y() - box / 2, box, box));
-        p.drawLine(QPointF(row.left() + box * 0.2, row.center().y()),
-                   QPointF(row.left() + box * 0.45, row.center().y() + box * 0.3));
-        p.drawLine(QPointF(row.left() + box * 0.45, row.center().y() + box * 0.3),
-                   QPointF(row.left() + box * 0.85, row.center().y() - box * 0.3));
-        p.drawText(row.adjusted(box * 1.6, 0, 0, 0), Qt::AlignVCenter, QString::fromUtf8(rows[i]));
+        p.setPen(kText);
+        p.drawText(row, Qt::AlignVCenter, QStringLiteral("☑  ") + QString::fromUtf8(rows[i]));
     }
     ProgressBar(p, QRectF(c.left(), list.bottom() + 6, c.width(), c.bottom() - list.bottom() - 8),
                 0.64);
@@ -271,28 +250,11 @@ void SyncContent(QPainter& p, const QRectF& c, Rng&, int variant, qreal font) {
 void DriverContent(QPainter& p, const QRectF& c, Rng&, int variant, qreal font) {
     const QRectF banner(c.left(), c.top(), c.width() * 0.3, c.height());
     FillVertical(p, banner, QColor(0x1e, 0x3c, 0x8c), QColor(0x4f, 0x8f, 0xe0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, 210));
-    const QPointF icon(banner.center().x(), banner.top() + banner.height() * 0.3);
-    const qreal s = banner.width() * 0.3;
-    if (variant == 1) {
-        // Bluetooth rune.
-        p.setPen(QPen(Qt::white, s * 0.14, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(Qt::NoBrush);
-        p.drawPolyline(QPolygonF{{icon.x() - s * 0.5, icon.y() - s * 0.4},
-                                 {icon.x() + s * 0.45, icon.y() + s * 0.45},
-                                 {icon.x(), icon.y() + s * 0.95},
-                                 {icon.x(), icon.y() - s * 0.95},
-                                 {icon.x() + s * 0.45, icon.y() - s * 0.45},
-                                 {icon.x() - s * 0.5, icon.y() + s * 0.4}});
-    } else {
-        // A plug on a cable.
-        p.drawRoundedRect(QRectF(icon.x() - s * 0.5, icon.y() - s * 0.8, s, s * 1.1), s * 0.1,
-                          s * 0.1);
-        p.drawRect(QRectF(icon.x() - s * 0.3, icon.y() - s * 1.1, s * 0.6, s * 0.3));
-        p.setPen(QPen(QColor(255, 255, 255, 210), s * 0.15));
-        p.drawLine(QPointF(icon.x(), icon.y() + s * 0.3), QPointF(icon.x(), icon.y() + s * 1.5));
-    }
+    // A cable's plug, or the radio link's sign.
+    p.setPen(QColor(255, 255, 255, 210));
+    p.setFont(PixelFont(banner.width() * 0.5, true));
+    p.drawText(QRectF(banner.left(), banner.top(), banner.width(), banner.height() * 0.6),
+               Qt::AlignCenter, variant == 1 ? QStringLiteral("✱") : QStringLiteral("⚡"));
     const QRectF body(banner.right() + c.width() * 0.04, c.top() + c.height() * 0.05,
                       c.width() * 0.62, c.height() * 0.9);
     p.setPen(kText);
@@ -349,39 +311,26 @@ void PaintDesktopWindow(QPainter& p, const QRectF& image, Art art, int variant,
     p.drawRoundedRect(window, 6, 6);
 
     const QRectF titleBar(window.left(), window.top(), window.width(), font * 2.2);
-    QPainterPath top;
-    top.addRoundedRect(titleBar, 6, 6);
-    top.addRect(titleBar.adjusted(0, titleBar.height() / 2, 0, 0));
-    top.setFillRule(Qt::WindingFill);
     QLinearGradient bar(titleBar.topLeft(), titleBar.bottomLeft());
     bar.setColorAt(0, QColor(0x3d, 0x95, 0xff));
     bar.setColorAt(1, QColor(0x00, 0x3c, 0xb4));
-    p.fillPath(top.simplified(), bar);
+    p.setBrush(bar);
+    p.drawRoundedRect(titleBar, 6, 6); // rounded above, square where it meets the menu
+    p.fillRect(titleBar.adjusted(0, titleBar.height() / 2, 0, 0), bar);
     p.setPen(Qt::white);
     p.setFont(PixelFont(font * 1.05, true));
     const qreal buttons = titleBar.height() * 0.72;
     const QRectF titleText = titleBar.adjusted(font * 0.8, 0, -(buttons * 3.4 + font), 0);
     p.drawText(titleText, Qt::AlignVCenter | Qt::AlignLeft,
                QFontMetricsF(p.font()).elidedText(title, Qt::ElideRight, titleText.width()));
+    p.setFont(PixelFont(buttons * 0.7, true));
     for (int k = 0; k < 3; ++k) {
         const QRectF b(titleBar.right() - (3 - k) * buttons * 1.1 - font * 0.3,
                        titleBar.center().y() - buttons / 2, buttons, buttons);
         p.setPen(QPen(Qt::white, 1));
         p.setBrush(k == 2 ? QColor(0xe0, 0x4b, 0x2b) : QColor(0x2a, 0x6a, 0xf0));
         p.drawRoundedRect(b, 2, 2);
-        p.setPen(QPen(Qt::white, std::max<qreal>(1, buttons * 0.12)));
-        if (k == 0)
-            p.drawLine(QPointF(b.left() + buttons * 0.28, b.bottom() - buttons * 0.3),
-                       QPointF(b.right() - buttons * 0.28, b.bottom() - buttons * 0.3));
-        else if (k == 1)
-            p.drawRect(
-                b.adjusted(buttons * 0.28, buttons * 0.28, -buttons * 0.28, -buttons * 0.28));
-        else {
-            p.drawLine(b.topLeft() + QPointF(buttons * 0.3, buttons * 0.3),
-                       b.bottomRight() - QPointF(buttons * 0.3, buttons * 0.3));
-            p.drawLine(b.topRight() + QPointF(-buttons * 0.3, buttons * 0.3),
-                       b.bottomLeft() + QPointF(buttons * 0.3, -buttons * 0.3));
-        }
+        p.drawText(b, Qt::AlignCenter, QString(QChar(u"_□×"[k])));
     }
 
     const QRectF inner = window.adjusted(4, titleBar.height(), -4, -4);

@@ -6,59 +6,21 @@
 namespace disc::sample {
 
 // What an item's pictures show.
+// clang-format off
 enum class Art {
     None,
     // Game screens, drawn inside a phone.
-    Chess,
-    Snake,
-    Blocks,
-    Bricks,
-    Racing,
-    Space,
-    Air,
-    SeaBattle,
-    Island,
-    Platform,
-    Cards,
-    Football,
-    Hockey,
-    Tennis,
-    Golf,
-    Fishing,
-    Maze,
-    Fifteen,
-    Sudoku,
-    Mines,
-    Bubbles,
-    City,
-    Billiards,
-    Darts,
-    TicTacToe,
-    Cube,
-    Forest,
-    Castle,
-    Tanks,
-    Mahjong,
-    Farm,
+    Chess, Snake, Blocks, Bricks, Racing, Space, Air, SeaBattle, Island, Platform, Cards,
+    Football, Hockey, Tennis, Golf, Fishing, Maze, Fifteen, Sudoku, Mines, Bubbles, City,
+    Billiards, Darts, TicTacToe, Cube, Forest, Castle, Tanks, Mahjong, Farm,
     // Program screens, drawn inside a phone.
-    AppList,
-    AppCalculator,
-    AppMap,
-    AppReader,
-    AppClock,
-    AppChat,
-    AppFiles,
+    AppList, AppCalculator, AppMap, AppReader, AppClock, AppChat, AppFiles,
     // Desktop program windows.
-    WinMusic,
-    WinPicture,
-    WinVideo,
-    WinSync,
-    WinDriver,
+    WinMusic, WinPicture, WinVideo, WinSync, WinDriver,
     // A melody on a stave, a phone for its manual, an article page.
-    Staff,
-    Handset,
-    Article,
+    Staff, Handset, Article,
 };
+// clang-format on
 
 bool IsPhoneScreen(Art art);
 bool IsDesktopWindow(Art art);

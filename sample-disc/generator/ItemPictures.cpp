@@ -177,12 +177,6 @@ int StavePosition(int pitch) {
     return octave * 7 + kStep[static_cast<size_t>(pitch % 12)] - (4 * 7 + 2);
 }
 
-bool IsSharp(int pitch) {
-    static constexpr std::array<bool, 12> kSharp{false, true,  false, true,  false, false,
-                                                 true,  false, true,  false, true,  false};
-    return kSharp[static_cast<size_t>(pitch % 12)];
-}
-
 // A treble clef drawn as strokes (no font here has the glyph); `g` is the line spacing and
 // `gLine` the point on the G line it curls around.
 void PaintTrebleClef(QPainter& p, QPointF gLine, qreal g, const QColor& ink) {
@@ -260,10 +254,7 @@ void PaintStaffItem(QPainter& p, const QRectF& r, const DiscItem& item) {
         const int pos = StavePosition(note.pitch);
         const qreal y = bottomLine - pos * gap / 2;
         p.setPen(QPen(ink, std::max<qreal>(0.7, gap * 0.08)));
-        for (int ledger = -2; ledger >= pos; ledger -= 2)
-            p.drawLine(QPointF(x - gap * 0.9, bottomLine - ledger * gap / 2),
-                       QPointF(x + gap * 0.9, bottomLine - ledger * gap / 2));
-        for (int ledger = 10; ledger <= pos; ledger += 2)
+        for (int ledger = pos - pos % 2; ledger <= -2 || ledger >= 10; ledger += pos < 0 ? 2 : -2)
             p.drawLine(QPointF(x - gap * 0.9, bottomLine - ledger * gap / 2),
                        QPointF(x + gap * 0.9, bottomLine - ledger * gap / 2));
         const bool hollow = note.sixteenths >= 8;
@@ -282,7 +273,7 @@ void PaintStaffItem(QPainter& p, const QRectF& r, const DiscItem& item) {
             p.drawLine(QPointF(stemX, tip),
                        QPointF(stemX + gap * 0.8, tip + (up ? gap * 1.2 : -gap * 1.2)));
         }
-        if (IsSharp(note.pitch)) {
+        if (IsBlackKey(note.pitch)) {
             p.setFont(PixelFont(gap * 1.6));
             p.drawText(QRectF(x - gap * 2.3, y - gap * 1.2, gap * 1.4, gap * 2.4), Qt::AlignCenter,
                        QString(QChar(0x266F)));

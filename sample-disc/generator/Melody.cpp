@@ -99,6 +99,12 @@ Melody ParseMelody(std::string_view notation) {
     return melody;
 }
 
+bool IsBlackKey(int pitch) {
+    static constexpr bool kBlack[12] = {false, true,  false, true,  false, false,
+                                        true,  false, true,  false, true,  false};
+    return kBlack[((pitch % 12) + 12) % 12];
+}
+
 std::string MidiFile(const Melody& melody, std::string_view trackName) {
     std::string track;
     AppendVariableLength(track, 0);

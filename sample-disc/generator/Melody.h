@@ -23,6 +23,9 @@ struct Melody {
 // one. Throws std::invalid_argument on a malformed token.
 Melody ParseMelody(std::string_view notation);
 
+// True for the black keys of a keyboard (C#, D#, F#, G#, A#), which a stave shows as sharps.
+bool IsBlackKey(int pitch);
+
 // A type 0 Standard MIDI File with one track that plays the melody.
 std::string MidiFile(const Melody& melody, std::string_view trackName);
 

@@ -122,6 +122,32 @@ void PaintBall(QPainter& p, QPointF c, qreal radius, const QColor& color) {
     p.drawEllipse(c, radius, radius);
 }
 
+void PaintStars(QPainter& p, const QRectF& r, Rng& rng, int count) {
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < count; ++i) {
+        const QPointF at(r.left() + rng.Unit() * r.width(), r.top() + rng.Unit() * r.height());
+        const qreal size = 0.4 + rng.Unit() * std::max<qreal>(0.8, r.width() / 120);
+        p.setBrush(QColor(255, 255, 255, 110 + rng.Range(0, 145)));
+        p.drawEllipse(at, size, size);
+    }
+}
+
+void PaintSkyline(QPainter& p, const QRectF& r, Rng& rng, qreal maxHeight, const QColor& wall,
+                  const QColor& light, qreal lit) {
+    for (qreal x = r.left() - rng.Unit() * r.width() * 0.05; x < r.right();) {
+        const qreal w = r.width() * (0.08 + rng.Unit() * 0.14);
+        const qreal h = maxHeight * (0.4 + rng.Unit() * 0.6);
+        const QRectF block(x, r.bottom() - h, w, h);
+        p.fillRect(block, wall);
+        const qreal win = std::max<qreal>(1.2, std::min(w / 7, r.height() / 90));
+        for (qreal wy = block.top() + win; wy < block.bottom() - win * 2; wy += win * 2)
+            for (qreal wx = block.left() + win; wx < block.right() - win; wx += win * 2)
+                if (rng.Chance(lit))
+                    p.fillRect(QRectF(wx, wy, win, win * 1.3), light);
+        x += w + r.width() * 0.008;
+    }
+}
+
 void PaintOutlinedText(QPainter& p, const QRectF& r, const QString& text, const QFont& font,
                        const QColor& fill, const QColor& outline) {
     QPainterPath path;

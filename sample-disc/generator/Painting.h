@@ -58,6 +58,14 @@ void PaintBevel(QPainter& p, const QRectF& r, const QColor& color);
 // A shaded sphere lit from the top left (balls, bubbles).
 void PaintBall(QPainter& p, QPointF c, qreal radius, const QColor& color);
 
+// `count` stars of random size and brightness scattered over `r`.
+void PaintStars(QPainter& p, const QRectF& r, Rng& rng, int count);
+
+// Buildings standing on the bottom of `r`, up to `maxHeight` tall, a share `lit` of their
+// windows in `light`.
+void PaintSkyline(QPainter& p, const QRectF& r, Rng& rng, qreal maxHeight, const QColor& wall,
+                  const QColor& light, qreal lit);
+
 // One line of text centred in `r`, filled and outlined (for glyphs on busy backgrounds).
 void PaintOutlinedText(QPainter& p, const QRectF& r, const QString& text, const QFont& font,
                        const QColor& fill, const QColor& outline);

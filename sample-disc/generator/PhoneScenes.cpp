@@ -109,6 +109,25 @@ void PaintHomeScreen(QPainter& p, const QRectF& r, uint32_t seed) {
                Qt::AlignVCenter | Qt::AlignRight, QStringLiteral("Имена"));
 }
 
+// Where each handset's shell parts, screen and keys sit, in shares of its body.
+struct HandsetShape {
+    HandsetStyle style;
+    std::array<QRectF, 2> shells; // back to front; an empty one is not drawn
+    QRectF screen;
+    QRectF keys;
+    int keyRows;
+};
+// clang-format off
+const HandsetShape kHandsetShapes[] = {
+    {HandsetStyle::Flip, {{{0, 0, 1, 0.47}, {0, 0.5, 1, 0.5}}}, {0.1, 0.07, 0.8, 0.34}, {0.04, 0.54, 0.92, 0.43}, 4},
+    {HandsetStyle::Slider, {{{0.03, 0.3, 0.94, 0.7}, {0, 0, 1, 0.72}}}, {0.08, 0.08, 0.84, 0.45}, {0.07, 0.74, 0.86, 0.24}, 2},
+    {HandsetStyle::Smartphone, {{{0, 0, 1, 1}, {}}}, {0.07, 0.08, 0.86, 0.56}, {0.05, 0.67, 0.9, 0.3}, 2},
+    {HandsetStyle::BigButtons, {{{0, 0, 1, 1}, {}}}, {0.14, 0.1, 0.72, 0.3}, {0.05, 0.44, 0.9, 0.49}, 4},
+    {HandsetStyle::DualSim, {{{0, 0, 1, 1}, {}}}, {0.1, 0.1, 0.8, 0.4}, {0.05, 0.53, 0.9, 0.41}, 4},
+    {HandsetStyle::Candybar, {{{0, 0, 1, 1}, {}}}, {0.1, 0.1, 0.8, 0.4}, {0.05, 0.53, 0.9, 0.41}, 4},
+};
+// clang-format on
+
 // Which scene each game or program shows.
 struct SceneEntry {
     Art art;
@@ -161,49 +180,19 @@ QRectF PaintHandset(QPainter& p, const QRectF& b, HandsetStyle style, const QCol
         p.drawRoundedRect(part, round, round);
     };
 
-    QRectF screen;
-    QRectF keys;
-    int keyRows = 4;
-    switch (style) {
-    case HandsetStyle::Flip: {
-        const QRectF lid(b.left(), b.top(), w, h * 0.47);
-        const QRectF base(b.left(), b.top() + h * 0.5, w, h * 0.5);
-        shell(lid);
-        shell(base);
-        p.fillRect(QRectF(b.left() + w * 0.1, b.top() + h * 0.455, w * 0.8, h * 0.06),
-                   color.darker(200));
-        screen = QRectF(lid.left() + w * 0.1, lid.top() + h * 0.07, w * 0.8, h * 0.34);
-        keys = base.adjusted(w * 0.04, h * 0.04, -w * 0.04, -h * 0.03);
-        break;
-    }
-    case HandsetStyle::Slider:
-        shell(QRectF(b.left() + w * 0.03, b.top() + h * 0.3, w * 0.94, h * 0.7));
-        shell(QRectF(b.left(), b.top(), w, h * 0.72));
-        screen = QRectF(b.left() + w * 0.08, b.top() + h * 0.08, w * 0.84, h * 0.45);
-        keys = QRectF(b.left() + w * 0.07, b.top() + h * 0.74, w * 0.86, h * 0.24);
-        keyRows = 2;
-        break;
-    case HandsetStyle::Smartphone:
-        shell(b);
-        screen = QRectF(b.left() + w * 0.07, b.top() + h * 0.08, w * 0.86, h * 0.56);
-        keys = QRectF(b.left() + w * 0.05, screen.bottom() + h * 0.03, w * 0.9,
-                      b.bottom() - screen.bottom() - h * 0.06);
-        keyRows = 2;
-        break;
-    case HandsetStyle::BigButtons:
-        shell(b);
-        screen = QRectF(b.left() + w * 0.14, b.top() + h * 0.1, w * 0.72, h * 0.3);
-        keys = QRectF(b.left() + w * 0.05, screen.bottom() + h * 0.04, w * 0.9,
-                      b.bottom() - screen.bottom() - h * 0.07);
-        break;
-    case HandsetStyle::DualSim:
-    case HandsetStyle::Candybar:
-        shell(b);
-        screen = QRectF(b.left() + w * 0.1, b.top() + h * 0.1, w * 0.8, h * 0.4);
-        keys = QRectF(b.left() + w * 0.05, screen.bottom() + h * 0.03, w * 0.9,
-                      b.bottom() - screen.bottom() - h * 0.06);
-        break;
-    }
+    const HandsetShape& shape =
+        *std::find_if(std::begin(kHandsetShapes), std::end(kHandsetShapes),
+                      [style](const HandsetShape& h) { return h.style == style; });
+    const auto part = [&](const QRectF& share) {
+        return QRectF(b.left() + share.left() * w, b.top() + share.top() * h, share.width() * w,
+                      share.height() * h);
+    };
+    for (const QRectF& s : shape.shells)
+        if (!s.isEmpty())
+            shell(part(s));
+    if (style == HandsetStyle::Flip) // the hinge
+        p.fillRect(part({0.1, 0.455, 0.8, 0.06}), color.darker(200));
+    const QRectF screen = part(shape.screen), keys = part(shape.keys);
     // Earpiece above the screen and a dark bezel around it.
     p.setPen(Qt::NoPen);
     p.setBrush(color.darker(250));
@@ -219,7 +208,7 @@ QRectF PaintHandset(QPainter& p, const QRectF& b, HandsetStyle style, const QCol
         p.setBrush(QColor(0x29, 0xb6, 0xf6));
         p.drawEllipse(QPointF(b.left() + w * 0.2, b.top() + h * 0.05), w * 0.03, w * 0.03);
     }
-    Keypad(p, keys, color, keyRows);
+    Keypad(p, keys, color, shape.keyRows);
     p.restore();
     return screen;
 }

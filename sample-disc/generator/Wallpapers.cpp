@@ -89,33 +89,14 @@ void Mountains(QPainter& p, const QRectF& r, Rng& rng) {
 
 void NightCity(QPainter& p, const QRectF& r, Rng& rng) {
     FillVertical(p, r, QColor(0x05, 0x06, 0x20), QColor(0x3a, 0x1c, 0x5c));
-    p.setPen(Qt::NoPen);
-    for (int i = 0; i < 60; ++i) {
-        p.setBrush(QColor(255, 255, 255, 80 + rng.Range(0, 170)));
-        const qreal s = 0.5 + rng.Unit();
-        p.drawEllipse(
-            QPointF(r.left() + rng.Unit() * r.width(), r.top() + rng.Unit() * r.height() * 0.5), s,
-            s);
-    }
+    PaintStars(p, Above(r, r.top() + r.height() * 0.5), rng, 60);
     p.setBrush(QColor(0xff, 0xf8, 0xe1));
     p.drawEllipse(QPointF(r.left() + r.width() * 0.75, r.top() + r.height() * 0.15),
                   r.width() * 0.1, r.width() * 0.1);
-    for (int layer = 0; layer < 2; ++layer) {
-        qreal x = r.left() - rng.Unit() * 10;
-        while (x < r.right()) {
-            const qreal bw = r.width() * (0.08 + rng.Unit() * 0.12);
-            const qreal bh =
-                r.height() * (layer == 0 ? 0.35 + rng.Unit() * 0.25 : 0.15 + rng.Unit() * 0.25);
-            const QRectF b(x, r.bottom() - bh, bw, bh);
-            p.fillRect(b, layer == 0 ? QColor(0x1c, 0x1c, 0x3a) : QColor(0x0c, 0x0c, 0x1a));
-            for (qreal wy = b.top() + 4; wy < b.bottom() - 4; wy += 6)
-                for (qreal wx = b.left() + 3; wx < b.right() - 4; wx += 5)
-                    if (rng.Chance(0.3))
-                        p.fillRect(QRectF(wx, wy, 2, 3),
-                                   QColor(0xff, 0xd5, 0x4f, layer == 0 ? 150 : 230));
-            x += bw + 1;
-        }
-    }
+    PaintSkyline(p, r, rng, r.height() * 0.6, QColor(0x1c, 0x1c, 0x3a),
+                 QColor(0xff, 0xd5, 0x4f, 150), 0.3);
+    PaintSkyline(p, r, rng, r.height() * 0.4, QColor(0x0c, 0x0c, 0x1a),
+                 QColor(0xff, 0xd5, 0x4f, 230), 0.3);
 }
 
 void Meadow(QPainter& p, const QRectF& r, Rng& rng) {

@@ -31,28 +31,14 @@ namespace {
 constexpr int kJpegQuality = 80;
 
 // Preview and enlarged sizes, used in turn for items that do not ask for their own.
-constexpr std::array<std::pair<int, int>, 10> kPreviewSizes{{{176, 132},
-                                                             {200, 150},
-                                                             {240, 180},
-                                                             {292, 217},
-                                                             {160, 120},
-                                                             {220, 165},
-                                                             {256, 192},
-                                                             {208, 156},
-                                                             {280, 210},
-                                                             {192, 144}}};
-constexpr std::array<std::pair<int, int>, 12> kEnlargedSizes{{{480, 360},
-                                                              {480, 360},
-                                                              {480, 360},
-                                                              {512, 384},
-                                                              {480, 360},
-                                                              {640, 480},
-                                                              {480, 360},
-                                                              {480, 360},
-                                                              {480, 360},
-                                                              {480, 360},
-                                                              {480, 360},
-                                                              {560, 420}}};
+// clang-format off
+constexpr std::array<std::pair<int, int>, 10> kPreviewSizes{{
+    {176, 132}, {200, 150}, {240, 180}, {292, 217}, {160, 120},
+    {220, 165}, {256, 192}, {208, 156}, {280, 210}, {192, 144}}};
+constexpr std::array<std::pair<int, int>, 12> kEnlargedSizes{{
+    {480, 360}, {480, 360}, {480, 360}, {512, 384}, {480, 360}, {640, 480},
+    {480, 360}, {480, 360}, {480, 360}, {480, 360}, {480, 360}, {560, 420}}};
+// clang-format on
 
 struct JpegOptions {
     bool grey = false;
