@@ -1,8 +1,8 @@
 #include "CatalogueRead.h"
 
-#include "ErrorBoxText.h"
 #include "Catalogue.h"
 #include "DiscPath.h"
+#include "ErrorBoxText.h"
 #include "IoError.h"
 #include "TextFile.h"
 
