@@ -48,7 +48,7 @@ class DecodingView : public disc::BrowserView {
   public:
     void SetVisible(disc::Control, bool) override {}
     bool IsVisible(disc::Control) const override { return true; }
-    void SetCaption(disc::Control, const std::string&) override {}
+    void SetCaption(disc::Control, std::string_view) override {}
     int Left(disc::Control) const override { return 0; }
     void SetLeft(disc::Control, int) override {}
     int Width(disc::Control) const override { return 0; }

@@ -178,7 +178,7 @@ void Browser::LoadSectionIntoList() {
 
 void Browser::RefreshSlots() {
     for (int n = 1; n <= kSlotCount; ++n)
-        view_.SetCaption(SlotControl(n), std::string(ItemAt(list_.TopRow() + n).Name));
+        view_.SetCaption(SlotControl(n), ItemAt(list_.TopRow() + n).Name);
 }
 
 void Browser::ResetSlotStyles() {
@@ -209,8 +209,8 @@ void Browser::ShowSelectedItem() {
         }
     }
     view_.SetCaption(Control::Description, ShowsMidiAboutText(section)
-                                               ? catalogue_.AboutMidiText()
-                                               : std::string(item.Description));
+                                               ? std::string_view(catalogue_.AboutMidiText())
+                                               : item.Description);
     ResetSlotStyles();
     view_.SetFontColour(SlotControl(state_.SelectedSlot), colour::SlotHighlighted);
     view_.SetFontStyle(SlotControl(state_.SelectedSlot), FontStyle{true, false});

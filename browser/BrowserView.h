@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace disc {
 
@@ -17,7 +18,7 @@ class BrowserView {
     virtual bool IsVisible(Control c) const = 0;
     // A label sized to its text is measured again when the caption changes; setting the
     // caption it already has changes nothing.
-    virtual void SetCaption(Control c, const std::string& cp1251) = 0;
+    virtual void SetCaption(Control c, std::string_view cp1251) = 0;
     virtual int Left(Control c) const = 0;
     virtual void SetLeft(Control c, int left) = 0;
     virtual int Width(Control c) const = 0;

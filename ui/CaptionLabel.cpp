@@ -86,7 +86,7 @@ void CaptionLabel::init() {
     remeasure();
 }
 
-void CaptionLabel::setCaptionBytes(const std::string& cp1251) {
+void CaptionLabel::setCaptionBytes(std::string_view cp1251) {
     // Decoded straight into the caption: a name can be hundreds of megabytes, and is not copied
     // once more on the way.
     QString caption(static_cast<qsizetype>(cp1251.size()), Qt::Uninitialized);

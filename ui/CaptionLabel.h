@@ -4,7 +4,7 @@
 #include <QFont>
 #include <QString>
 #include <QWidget>
-#include <string>
+#include <string_view>
 #include <vector>
 
 namespace disc {
@@ -37,7 +37,7 @@ class CaptionLabel : public QWidget {
     // A label in `font` from the start, never measured in the widget's own font.
     explicit CaptionLabel(const QFont& font, QWidget* parent = nullptr);
 
-    void setCaptionBytes(const std::string& cp1251);
+    void setCaptionBytes(std::string_view cp1251);
     void setCaption(const QString& caption);
     QString caption() const { return m_caption; }
     // The caption as drawn: mnemonic markers removed.

@@ -556,7 +556,7 @@ bool MainWindow::IsVisible(Control c) const {
     return !control(c)->isHidden();
 }
 
-void MainWindow::SetCaption(Control c, const std::string& cp1251) {
+void MainWindow::SetCaption(Control c, std::string_view cp1251) {
     label(c)->setCaptionBytes(cp1251);
 }
 

@@ -51,7 +51,7 @@ class MainWindow : public QWidget, public BrowserView {
     // BrowserView
     void SetVisible(Control c, bool visible) override;
     bool IsVisible(Control c) const override;
-    void SetCaption(Control c, const std::string& cp1251) override;
+    void SetCaption(Control c, std::string_view cp1251) override;
     int Left(Control c) const override;
     void SetLeft(Control c, int left) override;
     int Width(Control c) const override;

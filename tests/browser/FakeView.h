@@ -38,7 +38,7 @@ class FakeView : public BrowserView {
         At(Control::ListFrame).width = 296;
     }
 
-    static int MeasureWidth(const std::string& caption) {
+    static int MeasureWidth(std::string_view caption) {
         return caption.empty() ? 4 : 7 * static_cast<int>(caption.size());
     }
 
@@ -47,7 +47,7 @@ class FakeView : public BrowserView {
 
     void SetVisible(Control c, bool visible) override { At(c).visible = visible; }
     bool IsVisible(Control c) const override { return At(c).visible; }
-    void SetCaption(Control c, const std::string& cp1251) override {
+    void SetCaption(Control c, std::string_view cp1251) override {
         auto& s = At(c);
         if (s.caption == cp1251)
             return;
