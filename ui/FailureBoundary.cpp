@@ -1,6 +1,5 @@
 #include "FailureBoundary.h"
 
-#include "AppTitle.h"
 #include "ErrorBoxText.h"
 #include "Failure.h"
 
