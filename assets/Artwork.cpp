@@ -1,8 +1,8 @@
-#include "Artwork.h"
+#include "assets/Artwork.h"
 
-#include "PaintedArtwork.h"
-#include "PrerenderedArtwork.h"
-#include "RunLengthImage.h"
+#include "assets/PaintedArtwork.h"
+#include "assets/PrerenderedArtwork.h"
+#include "assets/RunLengthImage.h"
 
 #include <QCoreApplication>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "ArtworkFont.h"
+#include "assets/ArtworkFont.h"
 
 #include <QStringList>
 

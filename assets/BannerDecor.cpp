@@ -1,6 +1,6 @@
-#include "ArtworkPainting.h"
-#include "ArtworkPalette.h"
-#include "SoftShadow.h"
+#include "assets/ArtworkPainting.h"
+#include "assets/ArtworkPalette.h"
+#include "assets/SoftShadow.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,7 +1,7 @@
-#include "ArtworkFont.h"
-#include "ArtworkPainting.h"
-#include "ArtworkPalette.h"
-#include "SoftShadow.h"
+#include "assets/ArtworkFont.h"
+#include "assets/ArtworkPainting.h"
+#include "assets/ArtworkPalette.h"
+#include "assets/SoftShadow.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>

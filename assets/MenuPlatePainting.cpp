@@ -1,6 +1,6 @@
-#include "Artwork.h"
-#include "ArtworkPainting.h"
-#include "ArtworkPalette.h"
+#include "assets/Artwork.h"
+#include "assets/ArtworkPainting.h"
+#include "assets/ArtworkPalette.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,8 +1,8 @@
-#include "PaintedArtwork.h"
+#include "assets/PaintedArtwork.h"
 
-#include "Artwork.h"
-#include "ArtworkPainting.h"
-#include "ArtworkPalette.h"
+#include "assets/Artwork.h"
+#include "assets/ArtworkPainting.h"
+#include "assets/ArtworkPalette.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
-#include "PrerenderedArtwork.h"
+#include "assets/PrerenderedArtwork.h"
 
-#include "RunLengthImage.h"
+#include "assets/RunLengthImage.h"
 
 namespace disc::artwork::detail {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PaintedArtwork.h"
+#include "assets/PaintedArtwork.h"
 
 #include <QImage>
 #include <QSize>

@@ -1,5 +1,5 @@
-#include "Artwork.h"
-#include "ArtworkPainting.h"
+#include "assets/Artwork.h"
+#include "assets/ArtworkPainting.h"
 
 #include <QPainter>
 

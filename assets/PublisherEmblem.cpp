@@ -1,8 +1,8 @@
-#include "Artwork.h"
-#include "ArtworkFont.h"
-#include "ArtworkPainting.h"
-#include "ArtworkPalette.h"
-#include "SoftShadow.h"
+#include "assets/Artwork.h"
+#include "assets/ArtworkFont.h"
+#include "assets/ArtworkPainting.h"
+#include "assets/ArtworkPalette.h"
+#include "assets/SoftShadow.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>

@@ -1,4 +1,4 @@
-#include "RunLengthImage.h"
+#include "assets/RunLengthImage.h"
 
 #include <algorithm>
 #include <cstring>

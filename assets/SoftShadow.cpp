@@ -1,4 +1,4 @@
-#include "SoftShadow.h"
+#include "assets/SoftShadow.h"
 
 #include <QImage>
 #include <QPainter>

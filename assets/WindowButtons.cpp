@@ -1,7 +1,7 @@
-#include "Artwork.h"
-#include "ArtworkPainting.h"
-#include "ArtworkPalette.h"
-#include "SoftShadow.h"
+#include "assets/Artwork.h"
+#include "assets/ArtworkPainting.h"
+#include "assets/ArtworkPalette.h"
+#include "assets/SoftShadow.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -7,9 +7,9 @@
 //
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
-#include "PaintedArtwork.h"
-#include "PrerenderedArtwork.h"
-#include "RunLengthImage.h"
+#include "assets/PaintedArtwork.h"
+#include "assets/PrerenderedArtwork.h"
+#include "assets/RunLengthImage.h"
 
 #include <QGuiApplication>
 #include <QSaveFile>
@@ -49,7 +49,7 @@ int main(int argc, char* argv[]) {
     }
     QTextStream out(&file);
     out << "// Generated at build time by prerender_artwork from the painting code; do not edit.\n"
-           "#include \"PrerenderedArtwork.h\"\n\n"
+           "#include \"assets/PrerenderedArtwork.h\"\n\n"
            "namespace disc::artwork::detail {\n"
            "namespace {\n";
     std::vector<Entry> entries;

@@ -5,7 +5,7 @@
 //
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
-#include "Artwork.h"
+#include "assets/Artwork.h"
 
 #include <QDir>
 #include <QGuiApplication>

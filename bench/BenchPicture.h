@@ -2,7 +2,7 @@
 // A 640 x 480 photo-like JPEG for the benchmarks, and the plain libjpeg decode they compare
 // against (both from the picture tests' own JPEG tools).
 
-#include "JpegTestImages.h"
+#include "tests/picture/JpegTestImages.h"
 
 #include <benchmark/benchmark.h>
 

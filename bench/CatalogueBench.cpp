@@ -2,8 +2,8 @@
 // takes (run with --memory, see main).
 // Run: build/bench/CatalogueBench --benchmark_filter=LoadCatalogue
 //      build/bench/CatalogueBench --memory 2000000 short
-#include "Catalogue.h"
-#include "TempDir.h"
+#include "catalogue/Catalogue.h"
+#include "tests/core/TempDir.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>

@@ -3,10 +3,10 @@
 // another, with the browser's own picture code. Decoding is most of a check's work; the rest
 // (catalogue, order, paths, names) should add little on top.
 
-#include "DiscCheck.h"
-#include "JpegPicture.h"
-#include "JpegTestImages.h"
-#include "TempDir.h"
+#include "browser/JpegPicture.h"
+#include "checker/DiscCheck.h"
+#include "tests/core/TempDir.h"
+#include "tests/picture/JpegTestImages.h"
 
 #include <benchmark/benchmark.h>
 

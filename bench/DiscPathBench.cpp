@@ -1,9 +1,9 @@
 // Resolving disc paths: a fragment of 100,000 short names, and the look-up made on every
 // pointer move over the preview when the item's folder sits among 100,000 entries.
 // Run: build/bench/DiscPathBench
-#include "DiscFolders.h"
-#include "DiscPath.h"
-#include "TempDir.h"
+#include "catalogue/DiscFolders.h"
+#include "catalogue/DiscPath.h"
+#include "tests/core/TempDir.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>

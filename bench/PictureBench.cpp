@@ -1,8 +1,8 @@
 // JPEG decoding through JpegPicture against the same decode with plain libjpeg calls, on a
 // 640 x 480 photo-like picture: the cost the picture type adds on top of libjpeg.
 
-#include "BenchPicture.h"
-#include "JpegPicture.h"
+#include "bench/BenchPicture.h"
+#include "browser/JpegPicture.h"
 
 #include <benchmark/benchmark.h>
 

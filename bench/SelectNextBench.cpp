@@ -3,11 +3,11 @@
 // through a 500-item section.
 // Run: build/bench/SelectNextBench
 
-#include "BenchPicture.h"
-#include "Browser.h"
-#include "JpegPicture.h"
-#include "TempDir.h"
-#include "TextFile.h"
+#include "bench/BenchPicture.h"
+#include "browser/Browser.h"
+#include "browser/JpegPicture.h"
+#include "catalogue/TextFile.h"
+#include "tests/core/TempDir.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>

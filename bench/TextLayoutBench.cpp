@@ -3,11 +3,11 @@
 // and list slotLabels refilled with huge names as on Down.
 // Run: build/bench/TextLayoutBench (offscreen; no display needed)
 
-#include "CaptionLabel.h"
-#include "Fonts.h"
-#include "SkinScrollBar.h"
-#include "SkinScrollBox.h"
-#include "TextAdvance.h"
+#include "ui/CaptionLabel.h"
+#include "ui/Fonts.h"
+#include "ui/SkinScrollBar.h"
+#include "ui/SkinScrollBox.h"
+#include "ui/TextAdvance.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,10 +1,10 @@
-#include "Browser.h"
+#include "browser/Browser.h"
 
-#include "Cp1251.h"
-#include "DiscPath.h"
-#include "Navigation.h"
-#include "SectionTable.h"
-#include "Settings.h"
+#include "browser/Navigation.h"
+#include "browser/Settings.h"
+#include "catalogue/Cp1251.h"
+#include "catalogue/DiscPath.h"
+#include "catalogue/SectionTable.h"
 
 #include <array>
 

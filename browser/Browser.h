@@ -1,8 +1,8 @@
 #pragma once
 
-#include "BrowserView.h"
-#include "Catalogue.h"
-#include "ListWindow.h"
+#include "browser/BrowserView.h"
+#include "browser/ListWindow.h"
+#include "catalogue/Catalogue.h"
 
 #include <filesystem>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "ErrorBoxText.h"
+#include "browser/ErrorBoxText.h"
 
 namespace disc {
 

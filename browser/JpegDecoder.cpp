@@ -1,6 +1,6 @@
-#include "JpegDecoder.h"
+#include "browser/JpegDecoder.h"
 
-#include "JpegError.h"
+#include "browser/JpegError.h"
 
 #include <algorithm>
 #include <csetjmp>

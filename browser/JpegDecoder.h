@@ -4,7 +4,7 @@
 // memory. libjpeg's errors never unwind through its C frames: they end the libjpeg session by
 // longjmp and come back here as codes, which turn into exceptions afterwards.
 
-#include "PictureImage.h"
+#include "browser/PictureImage.h"
 
 #include <cstdint>
 #include <string_view>

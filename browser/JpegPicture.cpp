@@ -1,7 +1,7 @@
-#include "JpegPicture.h"
+#include "browser/JpegPicture.h"
 
-#include "PictureFile.h"
-#include "PictureType.h"
+#include "browser/PictureFile.h"
+#include "browser/PictureType.h"
 
 #include <new>
 

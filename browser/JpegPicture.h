@@ -1,7 +1,7 @@
 #pragma once
 
-#include "JpegDecoder.h"
-#include "PictureImage.h"
+#include "browser/JpegDecoder.h"
+#include "browser/PictureImage.h"
 
 #include <filesystem>
 #include <string>

@@ -1,4 +1,4 @@
-#include "ListWindow.h"
+#include "browser/ListWindow.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "Navigation.h"
+#include "browser/Navigation.h"
 
-#include "SectionTable.h"
+#include "catalogue/SectionTable.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Controls.h"
+#include "browser/Controls.h"
 
 #include <array>
 #include <string_view>

@@ -1,6 +1,6 @@
-#include "PictureFile.h"
+#include "browser/PictureFile.h"
 
-#include "RegularFile.h"
+#include "catalogue/RegularFile.h"
 
 #include <cerrno>
 #include <new>

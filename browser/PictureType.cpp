@@ -1,4 +1,4 @@
-#include "PictureType.h"
+#include "browser/PictureType.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "PreviewLayout.h"
+#include "browser/PreviewLayout.h"
 
 namespace disc {
 

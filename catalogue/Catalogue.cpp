@@ -1,8 +1,8 @@
-#include "Catalogue.h"
+#include "catalogue/Catalogue.h"
 
-#include "CatalogueOrder.h"
-#include "DiscPath.h"
-#include "TextFile.h"
+#include "catalogue/CatalogueOrder.h"
+#include "catalogue/DiscPath.h"
+#include "catalogue/TextFile.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SectionTable.h"
+#include "catalogue/SectionTable.h"
 
 #include <array>
 #include <cstddef>

@@ -1,6 +1,6 @@
-#include "CatalogueOrder.h"
+#include "catalogue/CatalogueOrder.h"
 
-#include "WordSort.h"
+#include "catalogue/WordSort.h"
 
 #include <algorithm>
 #include <cstdint>

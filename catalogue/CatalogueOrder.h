@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TextFile.h"
+#include "catalogue/TextFile.h"
 
 #include <cstddef>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "Cp1251.h"
+#include "catalogue/Cp1251.h"
 
-#include "Cp1251Table.h"
+#include "catalogue/Cp1251Table.h"
 
 #include <array>
 #include <unicode/ustring.h>

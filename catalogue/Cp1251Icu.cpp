@@ -1,4 +1,4 @@
-#include "Cp1251Icu.h"
+#include "catalogue/Cp1251Icu.h"
 
 #include <memory>
 #include <stdexcept>

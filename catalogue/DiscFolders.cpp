@@ -1,6 +1,6 @@
-#include "DiscFolders.h"
+#include "catalogue/DiscFolders.h"
 
-#include "Cp1251.h"
+#include "catalogue/Cp1251.h"
 
 #include <algorithm>
 #include <cerrno>

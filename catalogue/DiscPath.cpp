@@ -1,7 +1,7 @@
-#include "DiscPath.h"
+#include "catalogue/DiscPath.h"
 
-#include "Cp1251.h"
-#include "DiscFolders.h"
+#include "catalogue/Cp1251.h"
+#include "catalogue/DiscFolders.h"
 
 #include <climits>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "IoError.h"
+#include "catalogue/IoError.h"
 
 #include <array>
 #include <cerrno>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Failure.h"
+#include "catalogue/Failure.h"
 
 #include <filesystem>
 

@@ -1,4 +1,4 @@
-#include "RegularFile.h"
+#include "catalogue/RegularFile.h"
 
 #include <algorithm>
 #include <cerrno>

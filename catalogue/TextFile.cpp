@@ -1,8 +1,8 @@
-#include "TextFile.h"
+#include "catalogue/TextFile.h"
 
-#include "IoError.h"
+#include "catalogue/IoError.h"
 
-#include "RegularFile.h"
+#include "catalogue/RegularFile.h"
 
 #include <algorithm>
 #include <cstring>

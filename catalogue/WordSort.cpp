@@ -1,4 +1,4 @@
-#include "WordSort.h"
+#include "catalogue/WordSort.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WordSortTable.h"
+#include "catalogue/WordSortTable.h"
 
 #include <cstddef>
 #include <string>

@@ -1,7 +1,7 @@
 // Build-time tool: writes ICU's Windows-1251 code page as a C++ table, so the program decodes
 // catalogue text without loading ICU's converter data.
 //   make_cp1251_table <output.cpp>
-#include "Cp1251Icu.h"
+#include "catalogue/Cp1251Icu.h"
 
 #include <cstdio>
 #include <fstream>
@@ -14,7 +14,7 @@ int main(int argc, char* argv[]) {
     const auto table = disc::Cp1251TableFromIcu();
     std::ofstream out(argv[1]);
     out << "// Made by make_cp1251_table from ICU's windows-1251 converter. Do not edit.\n"
-           "#include \"Cp1251Table.h\"\n\nnamespace disc {\n\n"
+           "#include \"catalogue/Cp1251Table.h\"\n\nnamespace disc {\n\n"
            "const std::array<char16_t, 256> kCp1251Table{{\n";
     for (size_t i = 0; i < table.size(); ++i) {
         char cell[16];

@@ -1,10 +1,10 @@
-#include "CatalogueRead.h"
+#include "checker/CatalogueRead.h"
 
-#include "Catalogue.h"
-#include "DiscPath.h"
-#include "ErrorBoxText.h"
-#include "IoError.h"
-#include "TextFile.h"
+#include "browser/ErrorBoxText.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/DiscPath.h"
+#include "catalogue/IoError.h"
+#include "catalogue/TextFile.h"
 
 #include <array>
 #include <new>

@@ -1,11 +1,11 @@
-#include "DiscCheck.h"
+#include "checker/DiscCheck.h"
 
-#include "CatalogueRead.h"
-#include "ItemCheck.h"
-#include "MenuCheck.h"
-#include "PictureFile.h"
-#include "RecordCheck.h"
-#include "TreeCheck.h"
+#include "browser/PictureFile.h"
+#include "checker/CatalogueRead.h"
+#include "checker/ItemCheck.h"
+#include "checker/MenuCheck.h"
+#include "checker/RecordCheck.h"
+#include "checker/TreeCheck.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Finding.h"
-#include "PictureCheck.h"
+#include "checker/Finding.h"
+#include "checker/PictureCheck.h"
 
 #include <filesystem>
 #include <optional>

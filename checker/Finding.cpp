@@ -1,4 +1,4 @@
-#include "Finding.h"
+#include "checker/Finding.h"
 
 #include <array>
 #include <stdexcept>

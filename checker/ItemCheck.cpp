@@ -1,9 +1,9 @@
-#include "ItemCheck.h"
+#include "checker/ItemCheck.h"
 
-#include "DiscPath.h"
-#include "MenuCheck.h"
-#include "PathCheck.h"
-#include "SectionTable.h"
+#include "catalogue/DiscPath.h"
+#include "catalogue/SectionTable.h"
+#include "checker/MenuCheck.h"
+#include "checker/PathCheck.h"
 
 #include <array>
 #include <set>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Finding.h"
-#include "RecordCheck.h"
+#include "checker/Finding.h"
+#include "checker/RecordCheck.h"
 
 #include <filesystem>
 #include <string>

@@ -1,7 +1,7 @@
-#include "MenuCheck.h"
+#include "checker/MenuCheck.h"
 
-#include "Navigation.h"
-#include "RecordCheck.h"
+#include "browser/Navigation.h"
+#include "checker/RecordCheck.h"
 
 #include <optional>
 #include <set>

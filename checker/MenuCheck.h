@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Finding.h"
-#include "SectionTable.h"
+#include "catalogue/SectionTable.h"
+#include "checker/Finding.h"
 
 #include <array>
 #include <string>

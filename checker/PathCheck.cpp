@@ -1,6 +1,6 @@
-#include "PathCheck.h"
+#include "checker/PathCheck.h"
 
-#include "Cp1251.h"
+#include "catalogue/Cp1251.h"
 
 #include <unicode/utf8.h>
 #include <vector>

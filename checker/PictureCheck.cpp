@@ -1,9 +1,9 @@
-#include "PictureCheck.h"
+#include "checker/PictureCheck.h"
 
-#include "ErrorBoxText.h"
-#include "Failure.h"
-#include "JpegPicture.h"
-#include "PathCheck.h"
+#include "browser/ErrorBoxText.h"
+#include "browser/JpegPicture.h"
+#include "catalogue/Failure.h"
+#include "checker/PathCheck.h"
 
 #include <algorithm>
 #include <atomic>

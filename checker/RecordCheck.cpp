@@ -1,8 +1,8 @@
-#include "RecordCheck.h"
+#include "checker/RecordCheck.h"
 
-#include "Cp1251.h"
-#include "SectionTable.h"
-#include "WordSort.h"
+#include "catalogue/Cp1251.h"
+#include "catalogue/SectionTable.h"
+#include "catalogue/WordSort.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CatalogueRead.h"
-#include "Finding.h"
+#include "checker/CatalogueRead.h"
+#include "checker/Finding.h"
 
 #include <string>
 #include <vector>

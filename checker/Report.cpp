@@ -1,4 +1,4 @@
-#include "Report.h"
+#include "checker/Report.h"
 
 #include <array>
 #include <cstdio>

@@ -1,8 +1,8 @@
-#include "TreeCheck.h"
+#include "checker/TreeCheck.h"
 
-#include "DiscPath.h"
-#include "PathCheck.h"
-#include "SectionTable.h"
+#include "catalogue/DiscPath.h"
+#include "catalogue/SectionTable.h"
+#include "checker/PathCheck.h"
 
 #include <algorithm>
 #include <map>

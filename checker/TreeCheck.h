@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Finding.h"
-#include "ItemCheck.h"
+#include "checker/Finding.h"
+#include "checker/ItemCheck.h"
 
 #include <filesystem>
 #include <string_view>

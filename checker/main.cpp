@@ -1,8 +1,8 @@
 // disc-check: reads a disc folder the way the browser does and reports what its publisher must
 // fix or know. Exit status 0 without errors, 1 with errors, 2 when the folder cannot be read.
 
-#include "DiscCheck.h"
-#include "Report.h"
+#include "checker/DiscCheck.h"
+#include "checker/Report.h"
 
 #include <cstdio>
 #include <iostream>

@@ -1,6 +1,6 @@
-#include "Accessibility.h"
+#include "ui/Accessibility.h"
 
-#include "CaptionLabel.h"
+#include "ui/CaptionLabel.h"
 
 #include <QAccessibleWidget>
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "AppTitle.h"
+#include "ui/AppTitle.h"
 
-#include "Cp1251.h"
+#include "catalogue/Cp1251.h"
 
 #include <QString>
 #include <QStringDecoder>

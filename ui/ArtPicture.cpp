@@ -1,4 +1,4 @@
-#include "ArtPicture.h"
+#include "ui/ArtPicture.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>

@@ -1,4 +1,4 @@
-#include "BlockedCloseFilter.h"
+#include "ui/BlockedCloseFilter.h"
 
 #include <QApplication>
 #include <QMetaObject>

@@ -1,4 +1,4 @@
-#include "BundledFiles.h"
+#include "ui/BundledFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
-#include "CaptionLabel.h"
+#include "ui/CaptionLabel.h"
 
-#include "Accessibility.h"
-#include "Cp1251Table.h"
-#include "TextAdvance.h"
-#include "TextLines.h"
+#include "catalogue/Cp1251Table.h"
+#include "ui/Accessibility.h"
+#include "ui/TextAdvance.h"
+#include "ui/TextLines.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>

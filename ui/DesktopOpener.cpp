@@ -1,8 +1,8 @@
-#include "DesktopOpener.h"
+#include "ui/DesktopOpener.h"
 
-#include "DiscPath.h"
-#include "FileUrl.h"
-#include "OpenedProgramEnvironment.h"
+#include "catalogue/DiscPath.h"
+#include "ui/FileUrl.h"
+#include "ui/OpenedProgramEnvironment.h"
 
 #include <QUrl>
 

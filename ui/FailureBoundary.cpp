@@ -1,7 +1,7 @@
-#include "FailureBoundary.h"
+#include "ui/FailureBoundary.h"
 
-#include "ErrorBoxText.h"
-#include "Failure.h"
+#include "browser/ErrorBoxText.h"
+#include "catalogue/Failure.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "LazyPicture.h"
+#include "ui/LazyPicture.h"
 
 namespace disc {
 

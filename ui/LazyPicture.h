@@ -1,6 +1,6 @@
 #pragma once
 
-#include "JpegPicture.h"
+#include "browser/JpegPicture.h"
 
 #include <QImage>
 #include <QSize>

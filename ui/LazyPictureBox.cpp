@@ -1,7 +1,7 @@
-#include "LazyPictureBox.h"
+#include "ui/LazyPictureBox.h"
 
-#include "Failure.h"
-#include "FailureBoundary.h"
+#include "catalogue/Failure.h"
+#include "ui/FailureBoundary.h"
 
 #include <QPaintEvent>
 

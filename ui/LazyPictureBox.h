@@ -1,7 +1,7 @@
 #pragma once
 
-#include "LazyPicture.h"
-#include "PictureBox.h"
+#include "ui/LazyPicture.h"
+#include "ui/PictureBox.h"
 
 #include <memory>
 

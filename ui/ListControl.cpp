@@ -1,4 +1,4 @@
-#include "ListControl.h"
+#include "ui/ListControl.h"
 
 #include <QKeyEvent>
 

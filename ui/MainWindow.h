@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Browser.h"
-#include "BrowserView.h"
-#include "MainWindowLayout.h"
-#include "ScreenshotWindow.h"
+#include "browser/Browser.h"
+#include "browser/BrowserView.h"
+#include "ui/MainWindowLayout.h"
+#include "ui/ScreenshotWindow.h"
 
 #include <QPointer>
 #include <QTimer>

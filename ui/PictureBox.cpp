@@ -1,6 +1,6 @@
-#include "PictureBox.h"
+#include "ui/PictureBox.h"
 
-#include "PreviewLayout.h"
+#include "browser/PreviewLayout.h"
 
 #include <QMouseEvent>
 #include <QPainter>

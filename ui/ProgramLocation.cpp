@@ -1,4 +1,4 @@
-#include "ProgramLocation.h"
+#include "ui/ProgramLocation.h"
 
 namespace disc {
 

@@ -1,9 +1,9 @@
-#include "ScreenshotWindow.h"
+#include "ui/ScreenshotWindow.h"
 
-#include "Artwork.h"
-#include "FailureBoundary.h"
-#include "JpegPicture.h"
-#include "LazyPictureBox.h"
+#include "assets/Artwork.h"
+#include "browser/JpegPicture.h"
+#include "ui/FailureBoundary.h"
+#include "ui/LazyPictureBox.h"
 
 #include <QEvent>
 #include <QGuiApplication>

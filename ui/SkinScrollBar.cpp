@@ -1,4 +1,4 @@
-#include "SkinScrollBar.h"
+#include "ui/SkinScrollBar.h"
 
 #include <QMouseEvent>
 #include <QPainter>

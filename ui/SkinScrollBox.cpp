@@ -1,6 +1,6 @@
-#include "SkinScrollBox.h"
+#include "ui/SkinScrollBox.h"
 
-#include "SkinScrollBar.h"
+#include "ui/SkinScrollBar.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -1,7 +1,7 @@
-#include "StartFolder.h"
+#include "ui/StartFolder.h"
 
-#include "Failure.h"
-#include "PictureFile.h"
+#include "browser/PictureFile.h"
+#include "catalogue/Failure.h"
 
 #include <string>
 #include <system_error>

@@ -1,4 +1,4 @@
-#include "TextAdvance.h"
+#include "ui/TextAdvance.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -1,11 +1,11 @@
-#include "AppTitle.h"
-#include "BundledFiles.h"
-#include "DesktopOpener.h"
-#include "Failure.h"
-#include "FailureBoundary.h"
-#include "MainWindow.h"
-#include "ProgramLocation.h"
-#include "StartFolder.h"
+#include "catalogue/Failure.h"
+#include "ui/AppTitle.h"
+#include "ui/BundledFiles.h"
+#include "ui/DesktopOpener.h"
+#include "ui/FailureBoundary.h"
+#include "ui/MainWindow.h"
+#include "ui/ProgramLocation.h"
+#include "ui/StartFolder.h"
 
 #include <QApplication>
 #include <QFileInfo>

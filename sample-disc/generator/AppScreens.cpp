@@ -1,6 +1,6 @@
 // Program screens: lists, a calculator, a metro map, a book, a clock, chats and files.
 
-#include "ScreenScenes.h"
+#include "sample-disc/generator/ScreenScenes.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>

@@ -1,7 +1,7 @@
 // Board and grid game screens, described as text boards (see TileBoards.h).
 
-#include "ScreenScenes.h"
-#include "TileBoards.h"
+#include "sample-disc/generator/ScreenScenes.h"
+#include "sample-disc/generator/TileBoards.h"
 
 namespace disc::sample::scenes {
 

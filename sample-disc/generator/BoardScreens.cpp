@@ -1,8 +1,8 @@
 // Board, card, puzzle and sports game screens.
 
-#include "ScreenScenes.h"
-#include "Shapes.h"
-#include "TileBoards.h"
+#include "sample-disc/generator/ScreenScenes.h"
+#include "sample-disc/generator/Shapes.h"
+#include "sample-disc/generator/TileBoards.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>

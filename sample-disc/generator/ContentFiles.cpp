@@ -1,4 +1,4 @@
-#include "ContentFiles.h"
+#include "sample-disc/generator/ContentFiles.h"
 
 #include <QString>
 #include <QStringEncoder>

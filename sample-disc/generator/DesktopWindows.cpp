@@ -1,8 +1,8 @@
-#include "DesktopWindows.h"
+#include "sample-disc/generator/DesktopWindows.h"
 
-#include "Melody.h"
-#include "Painting.h"
-#include "PhoneScenes.h"
+#include "sample-disc/generator/Melody.h"
+#include "sample-disc/generator/Painting.h"
+#include "sample-disc/generator/PhoneScenes.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>

@@ -1,7 +1,7 @@
 // The sample disc's catalogue: every record line, in the order a publisher would have typed
 // them over time (the browser sorts them), plus the menu and about texts.
 
-#include "DiscItems.h"
+#include "sample-disc/generator/DiscItems.h"
 
 #include <array>
 

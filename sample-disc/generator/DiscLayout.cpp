@@ -1,6 +1,6 @@
-#include "DiscLayout.h"
+#include "sample-disc/generator/DiscLayout.h"
 
-#include "SectionTable.h"
+#include "catalogue/SectionTable.h"
 
 #include <algorithm>
 #include <array>

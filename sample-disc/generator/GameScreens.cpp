@@ -2,9 +2,9 @@
 // backdrop layers, shapes (Shapes.h) and pixel sprites (TileBoards.h) placed in shares of the
 // screen, and the score line.
 
-#include "ScreenScenes.h"
-#include "Shapes.h"
-#include "TileBoards.h"
+#include "sample-disc/generator/ScreenScenes.h"
+#include "sample-disc/generator/Shapes.h"
+#include "sample-disc/generator/TileBoards.h"
 
 #include <QPainterPath>
 #include <QPolygonF>

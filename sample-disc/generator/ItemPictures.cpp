@@ -1,9 +1,9 @@
-#include "ItemPictures.h"
+#include "sample-disc/generator/ItemPictures.h"
 
-#include "DesktopWindows.h"
-#include "Melody.h"
-#include "Painting.h"
-#include "PhoneScenes.h"
+#include "sample-disc/generator/DesktopWindows.h"
+#include "sample-disc/generator/Melody.h"
+#include "sample-disc/generator/Painting.h"
+#include "sample-disc/generator/PhoneScenes.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>

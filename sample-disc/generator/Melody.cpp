@@ -1,4 +1,4 @@
-#include "Melody.h"
+#include "sample-disc/generator/Melody.h"
 
 #include <algorithm>
 #include <cstdint>

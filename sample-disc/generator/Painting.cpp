@@ -1,4 +1,4 @@
-#include "Painting.h"
+#include "sample-disc/generator/Painting.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>

@@ -1,6 +1,6 @@
-#include "PhoneScenes.h"
+#include "sample-disc/generator/PhoneScenes.h"
 
-#include "ScreenScenes.h"
+#include "sample-disc/generator/ScreenScenes.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DiscItems.h"
+#include "sample-disc/generator/DiscItems.h"
 
 #include <QColor>
 #include <QPainter>

@@ -3,7 +3,7 @@
 // The single screens a phone shows, one function per game or program. Each draws into the
 // screen area below the status bar; `variant` picks among looks of the same kind.
 
-#include "Painting.h"
+#include "sample-disc/generator/Painting.h"
 
 #include <QPainter>
 #include <QRectF>

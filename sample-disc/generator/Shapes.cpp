@@ -1,6 +1,6 @@
-#include "Shapes.h"
+#include "sample-disc/generator/Shapes.h"
 
-#include "Painting.h"
+#include "sample-disc/generator/Painting.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // Sports game screens: fields, a rink, a court and a golf hole, as tables of shapes.
 
-#include "ScreenScenes.h"
-#include "Shapes.h"
+#include "sample-disc/generator/ScreenScenes.h"
+#include "sample-disc/generator/Shapes.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>

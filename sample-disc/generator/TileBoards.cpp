@@ -1,4 +1,4 @@
-#include "TileBoards.h"
+#include "sample-disc/generator/TileBoards.h"
 
 #include <QLinearGradient>
 #include <QStringList>

@@ -3,7 +3,7 @@
 // Boards drawn from text: every character of a row is one cell, painted by the looks the
 // legend gives for that character (several looks for one character paint on top of each other).
 
-#include "Painting.h"
+#include "sample-disc/generator/Painting.h"
 
 #include <QPainter>
 #include <QRectF>

@@ -1,6 +1,6 @@
-#include "Wallpapers.h"
+#include "sample-disc/generator/Wallpapers.h"
 
-#include "Painting.h"
+#include "sample-disc/generator/Painting.h"
 
 #include <QLinearGradient>
 #include <QPainter>

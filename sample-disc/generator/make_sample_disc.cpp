@@ -2,12 +2,12 @@
 // Usage: make_sample_disc <disc folder>   (DB/ and Data/ below it are wiped and rewritten)
 // Run twice, it writes the same bytes: no clocks, no random seeds, fixed archive dates.
 
-#include "ContentFiles.h"
-#include "DiscItems.h"
-#include "DiscLayout.h"
-#include "ItemPictures.h"
-#include "Melody.h"
-#include "Wallpapers.h"
+#include "sample-disc/generator/ContentFiles.h"
+#include "sample-disc/generator/DiscItems.h"
+#include "sample-disc/generator/DiscLayout.h"
+#include "sample-disc/generator/ItemPictures.h"
+#include "sample-disc/generator/Melody.h"
+#include "sample-disc/generator/Wallpapers.h"
 
 #include <QGuiApplication>
 #include <QImageWriter>

@@ -1,6 +1,6 @@
-#include "Artwork.h"
-#include "ArtworkPalette.h"
-#include "GuiEnvironment.h"
+#include "assets/Artwork.h"
+#include "assets/ArtworkPalette.h"
+#include "tests/artwork/GuiEnvironment.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -1,10 +1,10 @@
 // The artwork the build painted must be exactly what painting gives, and the run-length coding
 // must refuse a stream that does not describe its picture rather than read or write past it.
-#include "PrerenderedArtwork.h"
-#include "Artwork.h"
-#include "GuiEnvironment.h"
-#include "PaintedArtwork.h"
-#include "RunLengthImage.h"
+#include "assets/PrerenderedArtwork.h"
+#include "assets/Artwork.h"
+#include "assets/PaintedArtwork.h"
+#include "assets/RunLengthImage.h"
+#include "tests/artwork/GuiEnvironment.h"
 
 #include <QGuiApplication>
 #include <QImage>

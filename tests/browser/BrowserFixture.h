@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Browser.h"
-#include "Cp1251.h"
-#include "FakeView.h"
-#include "SectionTable.h"
-#include "TempDir.h"
+#include "browser/Browser.h"
+#include "catalogue/Cp1251.h"
+#include "catalogue/SectionTable.h"
+#include "tests/browser/FakeView.h"
+#include "tests/core/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <memory>

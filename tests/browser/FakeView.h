@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BrowserView.h"
-#include "Failure.h"
+#include "browser/BrowserView.h"
+#include "catalogue/Failure.h"
 
 #include <array>
 #include <set>

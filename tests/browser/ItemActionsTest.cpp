@@ -1,5 +1,5 @@
-#include "BrowserFixture.h"
-#include "Settings.h"
+#include "browser/Settings.h"
+#include "tests/browser/BrowserFixture.h"
 
 namespace disc::test {
 namespace {

@@ -1,5 +1,5 @@
-#include "BrowserFixture.h"
-#include "IoError.h"
+#include "catalogue/IoError.h"
+#include "tests/browser/BrowserFixture.h"
 
 namespace disc::test {
 namespace {

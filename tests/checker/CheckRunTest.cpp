@@ -1,9 +1,9 @@
 // The whole check on the sample disc and on discs with many pictures: no errors on the sample,
 // the same report whatever the number of decoding threads, progress that ends at the total.
 
-#include "CheckerDisc.h"
-#include "DiscCheck.h"
-#include "Report.h"
+#include "checker/DiscCheck.h"
+#include "checker/Report.h"
+#include "tests/checker/CheckerDisc.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Each fixture disc differs from a clean one by one mistake; the checker must point at exactly
 // that mistake (kind, file, line) and raise no other error or warning.
 
-#include "CheckerDisc.h"
-#include "DiscCheck.h"
-#include "JpegTestImages.h"
-#include "RecordCheck.h"
+#include "checker/DiscCheck.h"
+#include "checker/RecordCheck.h"
+#include "tests/checker/CheckerDisc.h"
+#include "tests/picture/JpegTestImages.h"
 
 #include <gtest/gtest.h>
 

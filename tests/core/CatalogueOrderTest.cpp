@@ -1,5 +1,5 @@
-#include "CatalogueOrder.h"
-#include "WordSort.h"
+#include "catalogue/CatalogueOrder.h"
+#include "catalogue/WordSort.h"
 
 #include <gtest/gtest.h>
 #include <map>

@@ -1,7 +1,7 @@
-#include "Catalogue.h"
-#include "Cp1251.h"
-#include "IoError.h"
-#include "TempDir.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/Cp1251.h"
+#include "catalogue/IoError.h"
+#include "tests/core/TempDir.h"
 
 #include <gtest/gtest.h>
 

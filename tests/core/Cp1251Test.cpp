@@ -1,6 +1,6 @@
-#include "Cp1251.h"
-#include "Cp1251Icu.h"
-#include "Cp1251Table.h"
+#include "catalogue/Cp1251.h"
+#include "catalogue/Cp1251Icu.h"
+#include "catalogue/Cp1251Table.h"
 
 #include <gtest/gtest.h>
 

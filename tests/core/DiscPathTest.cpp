@@ -1,7 +1,7 @@
-#include "DiscPath.h"
-#include "Cp1251.h"
-#include "DiscFolders.h"
-#include "TempDir.h"
+#include "catalogue/DiscPath.h"
+#include "catalogue/Cp1251.h"
+#include "catalogue/DiscFolders.h"
+#include "tests/core/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <thread>

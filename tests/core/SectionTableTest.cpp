@@ -1,4 +1,4 @@
-#include "SectionTable.h"
+#include "catalogue/SectionTable.h"
 
 #include <gtest/gtest.h>
 

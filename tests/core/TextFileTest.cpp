@@ -1,7 +1,7 @@
-#include "TextFile.h"
-#include "IoError.h"
-#include "RegularFile.h"
-#include "TempDir.h"
+#include "catalogue/TextFile.h"
+#include "catalogue/IoError.h"
+#include "catalogue/RegularFile.h"
+#include "tests/core/TempDir.h"
 
 #include <cerrno>
 #include <fstream>

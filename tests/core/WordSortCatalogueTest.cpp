@@ -2,9 +2,9 @@
 // quotes and versions) loads in the order Windows sorts it, keeping the first of lines
 // Windows finds equal. The expected list was made by inserting the lines one by one by
 // bisection with Windows' CompareStringA answers (tools/wordsort-oracle).
-#include "Catalogue.h"
-#include "Cp1251.h"
-#include "TempDir.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/Cp1251.h"
+#include "tests/core/TempDir.h"
 
 #include <gtest/gtest.h>
 

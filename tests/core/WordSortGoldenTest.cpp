@@ -1,7 +1,7 @@
 // WordSort against Windows' own answers (CompareStringA and LCMapStringA with NORM_IGNORECASE,
 // Russian locale, code page 1251), recorded by tools/wordsort-oracle.
-#include "WordSort.h"
-#include "WordSortData.h"
+#include "catalogue/WordSort.h"
+#include "tests/core/WordSortData.h"
 
 #include <gtest/gtest.h>
 

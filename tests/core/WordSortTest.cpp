@@ -1,7 +1,7 @@
-#include "WordSort.h"
-#include "CatalogueOrder.h"
-#include "Cp1251.h"
-#include "TextFile.h"
+#include "catalogue/WordSort.h"
+#include "catalogue/CatalogueOrder.h"
+#include "catalogue/Cp1251.h"
+#include "catalogue/TextFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Fuzzes the catalogue loader: the input is split into the eight catalogue files, written to a
 // scratch disc, and loaded.
-#include "Catalogue.h"
-#include "Failure.h"
-#include "TempDir.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/Failure.h"
+#include "tests/core/TempDir.h"
 
 #include <cstdint>
 #include <filesystem>

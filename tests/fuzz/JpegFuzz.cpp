@@ -1,6 +1,6 @@
 // Fuzzes the JPEG picture type: header at load, then the full decode.
-#include "Failure.h"
-#include "JpegPicture.h"
+#include "browser/JpegPicture.h"
+#include "catalogue/Failure.h"
 
 #include <cstdint>
 #include <string>

@@ -1,9 +1,9 @@
 // Fuzzes the disc path resolver on a small tree: any bytes resolve to a path below the root
 // (or beside it through ".."), never crash; remembering listings, or dropping them to stay in
 // a small budget, never changes the result; a path with a NUL names no file.
-#include "DiscFolders.h"
-#include "DiscPath.h"
-#include "TempDir.h"
+#include "catalogue/DiscFolders.h"
+#include "catalogue/DiscPath.h"
+#include "tests/core/TempDir.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,5 +1,5 @@
-#include "ListWindow.h"
-#include "RecordingListener.h"
+#include "browser/ListWindow.h"
+#include "tests/list/RecordingListener.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ListWindow.h"
+#include "browser/ListWindow.h"
 
 #include <string>
 

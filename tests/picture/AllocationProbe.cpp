@@ -1,4 +1,4 @@
-#include "AllocationProbe.h"
+#include "tests/picture/AllocationProbe.h"
 
 #include <atomic>
 #include <cstdlib>

@@ -1,8 +1,8 @@
-#include "JpegPicture.h"
-#include "AllocationProbe.h"
-#include "JpegError.h"
-#include "JpegTestImages.h"
-#include "TempDir.h"
+#include "browser/JpegPicture.h"
+#include "browser/JpegError.h"
+#include "tests/core/TempDir.h"
+#include "tests/picture/AllocationProbe.h"
+#include "tests/picture/JpegTestImages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "JpegTestImages.h"
+#include "tests/picture/JpegTestImages.h"
 
 #include <cstdio>
 #include <cstdlib>

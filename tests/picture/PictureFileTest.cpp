@@ -1,8 +1,8 @@
-#include "PictureFile.h"
-#include "JpegPicture.h"
-#include "JpegTestImages.h"
-#include "PictureType.h"
-#include "TempDir.h"
+#include "browser/PictureFile.h"
+#include "browser/JpegPicture.h"
+#include "browser/PictureType.h"
+#include "tests/core/TempDir.h"
+#include "tests/picture/JpegTestImages.h"
 
 #include <gtest/gtest.h>
 

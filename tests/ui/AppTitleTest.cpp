@@ -1,5 +1,5 @@
-#include "AppTitle.h"
-#include "ErrorBoxText.h"
+#include "ui/AppTitle.h"
+#include "browser/ErrorBoxText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "BundledFiles.h"
-#include "TempDir.h"
+#include "ui/BundledFiles.h"
+#include "tests/core/TempDir.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "FileUrl.h"
+#include "ui/FileUrl.h"
 
 #include <gtest/gtest.h>
 

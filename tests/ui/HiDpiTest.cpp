@@ -1,6 +1,6 @@
-#include "FailureBoundary.h"
-#include "MainWindow.h"
-#include "UiDisc.h"
+#include "tests/ui/UiDisc.h"
+#include "ui/FailureBoundary.h"
+#include "ui/MainWindow.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,10 +1,10 @@
-#include "MainWindow.h"
-#include "CaptionLabel.h"
-#include "FailureBoundary.h"
-#include "LazyPictureBox.h"
-#include "ListControl.h"
-#include "SkinScrollBar.h"
-#include "UiDisc.h"
+#include "ui/MainWindow.h"
+#include "tests/ui/UiDisc.h"
+#include "ui/CaptionLabel.h"
+#include "ui/FailureBoundary.h"
+#include "ui/LazyPictureBox.h"
+#include "ui/ListControl.h"
+#include "ui/SkinScrollBar.h"
 
 #include <QAccessible>
 #include <QApplication>

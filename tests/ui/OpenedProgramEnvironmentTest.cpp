@@ -1,4 +1,4 @@
-#include "OpenedProgramEnvironment.h"
+#include "ui/OpenedProgramEnvironment.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "ScreenshotWindow.h"
-#include "FailureBoundary.h"
-#include "LazyPictureBox.h"
-#include "MainWindow.h"
-#include "UiDisc.h"
+#include "ui/ScreenshotWindow.h"
+#include "tests/ui/UiDisc.h"
+#include "ui/FailureBoundary.h"
+#include "ui/LazyPictureBox.h"
+#include "ui/MainWindow.h"
 
 #include <QApplication>
 #include <QGuiApplication>

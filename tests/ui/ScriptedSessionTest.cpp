@@ -1,9 +1,9 @@
-#include "FailureBoundary.h"
-#include "LazyPictureBox.h"
-#include "ListControl.h"
-#include "MainWindow.h"
-#include "ScreenshotWindow.h"
-#include "UiDisc.h"
+#include "tests/ui/UiDisc.h"
+#include "ui/FailureBoundary.h"
+#include "ui/LazyPictureBox.h"
+#include "ui/ListControl.h"
+#include "ui/MainWindow.h"
+#include "ui/ScreenshotWindow.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "StartFolder.h"
-#include "Failure.h"
-#include "TempDir.h"
+#include "ui/StartFolder.h"
+#include "catalogue/Failure.h"
+#include "tests/core/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

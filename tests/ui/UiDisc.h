@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Cp1251.h"
-#include "FailureBoundary.h"
-#include "FakeView.h"
-#include "TempDir.h"
+#include "catalogue/Cp1251.h"
+#include "tests/browser/FakeView.h"
+#include "tests/core/TempDir.h"
+#include "ui/FailureBoundary.h"
 
 #include <QColor>
 #include <QImage>

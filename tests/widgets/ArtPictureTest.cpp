@@ -1,5 +1,5 @@
-#include "ArtPicture.h"
-#include "Artwork.h"
+#include "ui/ArtPicture.h"
+#include "assets/Artwork.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "CaptionLabel.h"
-#include "TextAdvance.h"
+#include "ui/CaptionLabel.h"
+#include "ui/TextAdvance.h"
 
 #include <QAccessible>
 #include <QFontMetrics>

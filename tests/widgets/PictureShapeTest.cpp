@@ -1,6 +1,6 @@
-#include "PictureBox.h"
-#include "PreviewLayout.h"
-#include "ShapeBox.h"
+#include "browser/PreviewLayout.h"
+#include "ui/PictureBox.h"
+#include "ui/ShapeBox.h"
 
 #include <QPainter>
 // Mouse events go through the window, as real ones do: hit-testing, grabs, double clicks.

@@ -1,4 +1,4 @@
-#include "PreviewLayout.h"
+#include "browser/PreviewLayout.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

@@ -1,4 +1,4 @@
-#include "SkinScrollBar.h"
+#include "ui/SkinScrollBar.h"
 
 // Mouse events go through the window, as real ones do: hit-testing, grabs, double clicks.
 #define QTEST_QPA_MOUSE_HANDLING

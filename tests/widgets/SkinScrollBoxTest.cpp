@@ -1,7 +1,7 @@
-#include "SkinScrollBox.h"
-#include "CaptionLabel.h"
-#include "SkinScrollBar.h"
-#include "TextAdvance.h"
+#include "ui/SkinScrollBox.h"
+#include "ui/CaptionLabel.h"
+#include "ui/SkinScrollBar.h"
+#include "ui/TextAdvance.h"
 
 // Mouse events go through the window, as real ones do: hit-testing, grabs, double clicks.
 #define QTEST_QPA_MOUSE_HANDLING
