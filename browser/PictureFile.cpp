@@ -1,10 +1,10 @@
 #include "browser/PictureFile.h"
 
+#include "catalogue/IoError.h"
 #include "catalogue/RegularFile.h"
 
 #include <cerrno>
 #include <new>
-#include <system_error>
 
 namespace disc {
 
@@ -20,13 +20,6 @@ std::string FullPath(const std::filesystem::path& file) {
 
 FileOpenError::FileOpenError(const std::filesystem::path& file, int err)
     : Failure("Cannot open file \"" + FullPath(file) + "\". " + SystemErrorText(err)), error_(err) {
-}
-
-std::string SystemErrorText(int err) {
-    std::string text = std::generic_category().message(err);
-    const auto end = text.find_last_not_of(" \t\r\n.");
-    text.erase(end == std::string::npos ? 0 : end + 1);
-    return text;
 }
 
 std::string ReadPictureFile(const std::filesystem::path& file) {

@@ -21,9 +21,6 @@ class FileOpenError : public Failure {
     int error_;
 };
 
-// The system's description of an errno value without trailing blanks and full stops.
-std::string SystemErrorText(int err);
-
 // No picture on a disc comes near this; a bigger file is refused before it is read.
 constexpr std::uintmax_t kMaxPictureFileBytes = 256u * 1024 * 1024;
 

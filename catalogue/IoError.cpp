@@ -60,4 +60,11 @@ int IoCodeFromErrno(int err, const std::filesystem::path& file) {
     return io_code::ReadFault;
 }
 
+std::string SystemErrorText(int err) {
+    std::string text = std::generic_category().message(err);
+    const auto end = text.find_last_not_of(" \t\r\n.");
+    text.erase(end == std::string::npos ? 0 : end + 1);
+    return text;
+}
+
 } // namespace disc

@@ -28,6 +28,9 @@ class InOutError : public Failure {
     int code_;
 };
 
+// The system's description of an errno value without trailing blanks and full stops.
+std::string SystemErrorText(int err);
+
 // Maps an errno value from opening or reading `file` to a file error code. A missing file
 // whose folder exists is "file not found"; a missing folder is "path not found".
 int IoCodeFromErrno(int err, const std::filesystem::path& file);
