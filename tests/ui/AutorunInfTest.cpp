@@ -137,7 +137,7 @@ TEST_F(DiscAutorunTest, TitlesTheInstalledProgramAsTheDiscsOwn) {
         {"[autorun]\r\nopen=\xC4\xC8\xD1\xCA.EXE\r\n", "Диск"},
         {"[autorun]\r\nicon=disc.ico\r\n", "disc-browser"},
         {"[autorun]\r\nopen=.hidden\r\n", "disc-browser"}, // a name that gives no title
-        {"\xFF\xFE\x01", "disc-browser"}, // a byte-order mark and half a character
+        {"\xFF\xFE\x01", "disc-browser"},                  // a byte-order mark and half a character
     };
     for (const auto& c : cases) {
         std::filesystem::remove(disc_.path() / "autorun.inf");
