@@ -11,6 +11,9 @@ packages=(
     patchelf bubblewrap xorriso genisoimage file xz-utils
     clang libclang-rt-14-dev
     jq
+    # the Debian package: its tools, and what it needs to install (tests/package)
+    dpkg-dev lintian desktop-file-utils appstream libglib2.0-bin
+    qt6-qpa-plugins xdg-utils
 )
 
 missing=()
