@@ -86,6 +86,10 @@ void CaptionLabel::init() {
     remeasure();
 }
 
+QString CaptionLabel::textAsDrawn(const QString& caption) {
+    return StripMnemonics(caption).text;
+}
+
 void CaptionLabel::setCaptionBytes(std::string_view cp1251) {
     // Decoded straight into the caption: a name can be hundreds of megabytes, and is not copied
     // once more on the way.
@@ -286,6 +290,13 @@ void CaptionLabel::paintEvent(QPaintEvent* event) {
                              Qt::TextDontClip,
                          marked);
     }
+}
+
+bool CaptionLabel::event(QEvent* event) {
+    // A label hidden in its window has no accessible name (AccessibleCaption).
+    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+        NotifyAccessibleNameChanged(this);
+    return QWidget::event(event);
 }
 
 void CaptionLabel::resizeEvent(QResizeEvent* event) {
