@@ -1,8 +1,10 @@
 #include "ui/AccessibleList.h"
 
+#include "browser/CaptionText.h"
 #include "catalogue/Cp1251.h"
-#include "ui/CaptionLabel.h"
 #include "ui/MainWindow.h"
+
+#include <algorithm>
 
 namespace disc {
 
@@ -83,16 +85,20 @@ void AccessibleList::reset() {
     items_.clear();
 }
 
-const Browser& AccessibleList::browser() const {
-    return static_cast<const MainWindow*>(widget()->window())->browser();
+// The window's rules; none while the window is being destroyed.
+const Browser* AccessibleList::browser() const {
+    const auto* window = qobject_cast<const MainWindow*>(widget()->window());
+    return window ? &window->browser() : nullptr;
 }
 
 int AccessibleList::itemCount() const {
-    return browser().GetCatalogue().ItemCount(browser().State().CurrentSection);
+    const Browser* b = browser();
+    return b ? b->GetCatalogue().ItemCount(b->State().CurrentSection) : 0;
 }
 
 int AccessibleList::currentRow() const {
-    return browser().List().CurrentRow();
+    const Browser* b = browser();
+    return b ? b->List().CurrentRow() : -1;
 }
 
 bool AccessibleList::hasFocus() const {
@@ -100,14 +106,17 @@ bool AccessibleList::hasFocus() const {
 }
 
 QString AccessibleList::itemName(int row) const {
-    const Browser& b = browser();
+    const Browser* b = browser();
+    if (!b)
+        return {};
     const std::string_view name =
-        b.GetCatalogue().Item(b.State().CurrentSection, ItemOfRow(row)).Name;
-    return CaptionLabel::textAsDrawn(QString::fromStdU16String(Cp1251ToUtf16(name)));
+        b->GetCatalogue().Item(b->State().CurrentSection, ItemOfRow(row)).Name;
+    return QString::fromStdU16String(Cp1251ToUtf16(CaptionAsDrawn(name)));
 }
 
 QWidget* AccessibleList::slotOf(int row) const {
-    const int slot = row - browser().List().TopRow() + 1;
+    const Browser* b = browser();
+    const int slot = b ? row - b->List().TopRow() + 1 : 0;
     if (slot < 1 || slot > kSlotCount)
         return nullptr;
     return static_cast<const MainWindow*>(widget()->window())->control(SlotControl(slot));
@@ -132,10 +141,11 @@ int AccessibleList::indexOfChild(const QAccessibleInterface* child) const {
 }
 
 QAccessibleInterface* AccessibleList::childAt(int x, int y) const {
-    const int top = browser().List().TopRow();
+    const Browser* b = browser();
+    const int top = b ? b->List().TopRow() : 0;
     for (int row = top; row < std::min(itemCount(), top + kSlotCount); ++row) {
-        if (ScreenRect(slotOf(row)).contains(x, y))
-            return child(row);
+        if (QAccessibleInterface* item = child(row); item->rect().contains(x, y))
+            return item;
     }
     return nullptr;
 }

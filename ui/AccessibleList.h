@@ -35,7 +35,7 @@ class AccessibleList : public AccessibleControl {
     QAccessibleInterface* focusChild() const override;
 
   private:
-    const Browser& browser() const;
+    const Browser* browser() const;
 
     mutable std::vector<QAccessible::Id> items_; // by row; 0 until asked for
 };

@@ -42,8 +42,6 @@ class CaptionLabel : public QWidget {
     QString caption() const { return m_caption; }
     // The caption as drawn: mnemonic markers removed.
     QString displayText() const { return m_text; }
-    // What a label shows of `caption`, by the same rule.
-    static QString textAsDrawn(const QString& caption);
 
     // Bold, underline and the pixel size come with the font.
     void setCaptionFont(const QFont& font);

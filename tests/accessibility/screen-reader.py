@@ -251,7 +251,8 @@ def main():
     try:
         run(app)
     finally:
-        app.terminate()
+        if app.poll() is None:
+            app.terminate()
         app.wait(10)
     return 1 if failures else 0
 
@@ -320,6 +321,14 @@ page tab list | Подразделы | showing |
     expect_selection(frame, "Image Resizer", "1 of 5", "menu 3")
     if "selected" not in states(find(frame, "menu item", "Картинки")):
         fail("menu 3: the entry is not selected")
+
+    # The close button's action ends the program as a click does.
+    find(frame, "push button", "Закрыть").do_action(0)
+    try:
+        if app.wait(10) != 0:
+            fail("close: the program ended with status %d" % app.returncode)
+    except subprocess.TimeoutExpired:
+        fail("close: the program is still running")
 
 
 if __name__ == "__main__":

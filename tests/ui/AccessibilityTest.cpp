@@ -49,19 +49,20 @@ class ScreenReader {
 
   private:
     void Record(QAccessibleEvent& event) {
+        // As Qt does with every event: its node is looked up, made if need be.
+        QAccessibleInterface* node = event.accessibleInterface();
         switch (event.type()) {
         case QAccessible::NameChanged:
             renamed_.push_back(event.object());
-            return;
+            break;
         case QAccessible::Focus:
         case QAccessible::Selection:
         case QAccessible::SelectionRemove:
+            heard_.push_back({event.type(), node ? node->text(QAccessible::Name) : QString()});
             break;
         default:
-            return;
+            break;
         }
-        QAccessibleInterface* node = event.accessibleInterface();
-        heard_.push_back({event.type(), node ? node->text(QAccessible::Name) : QString()});
     }
 
     std::vector<Heard> heard_;
