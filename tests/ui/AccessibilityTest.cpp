@@ -1,15 +1,16 @@
 #include "ui/Accessibility.h"
 #include "tests/ui/UiDisc.h"
-#include "ui/CaptionLabel.h"
 #include "ui/ListControl.h"
 #include "ui/MainWindow.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
+#include <utility>
 
 namespace disc::test {
 namespace {
@@ -207,7 +208,6 @@ TEST_F(AccessibilityTest, TheListHoldsTheSectionsItemsAndItsCurrentOne) {
     EXPECT_TRUE(Item(25)->state().offscreen);
     EXPECT_TRUE(Item(25)->actionInterface()->actionNames().isEmpty());
 
-    Key(Qt::Key_End);
     Key(Qt::Key_Down);
     EXPECT_TRUE(Item(1)->state().selected && Item(1)->state().focused);
     EXPECT_FALSE(Item(0)->state().selected);
