@@ -8,6 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2
     xvfb xauth xdotool x11-utils imagemagick openbox wmctrl
+    dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi
     patchelf bubblewrap xorriso genisoimage file xz-utils
     clang libclang-rt-14-dev
     jq
