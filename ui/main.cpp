@@ -3,6 +3,7 @@
 #include "ui/BundledFiles.h"
 #include "ui/DesktopOpener.h"
 #include "ui/FailureBoundary.h"
+#include "ui/LauncherTie.h"
 #include "ui/MainWindow.h"
 #include "ui/ProgramLocation.h"
 #include "ui/StartFolder.h"
@@ -25,6 +26,9 @@ QFileInfo ProgramFile(const char* argv0) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Started by the disc's launcher for this start alone: the browser ends with it.
+    if (!disc::EndWithLauncher())
+        return 0;
     const QFileInfo program = ProgramFile(argc > 0 ? argv[0] : nullptr);
     const QString programFolder = program.absolutePath();
     disc::UseBundledPlugins(programFolder);
