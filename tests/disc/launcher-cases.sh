@@ -20,6 +20,13 @@ can_mount=
 can_sandbox=
 "$here/without-system-qt.sh" true 2>/dev/null && can_sandbox=1
 
+fail=0
+name=setup
+failed() {
+    echo "FAIL [$name]: $*" >&2
+    fail=1
+}
+
 # The stub and its library: one copy goes with it, another stands where a user's
 # LD_LIBRARY_PATH points.
 mkdir "$work/bundled" "$work/user-lib" "$work/missing"
@@ -110,11 +117,16 @@ expand() { # text
     printf '%s' "${text//NEEDS/$needs}"
 }
 
-fail=0
-failed() {
-    echo "FAIL [$name]: $*" >&2
-    fail=1
-}
+
+# Every library the program takes from the system has a package the user can be told to
+# install: the launcher's table, asked for each one its disc names.
+package_table=$(sed -n '/^package_of() {/,/^}/p' "$disc/autorun")
+[ -n "$package_table" ] || failed "the launcher has no package table"
+for library in $(sed -n "s/^system_libraries='\(.*\)'$/\1/p" "$disc/autorun"); do
+    package=$(sh -c "$package_table"'
+package_of "$1"; echo "$package|$deb_package"' sh "$library")
+    [[ $package == ?*'|'?* ]] || failed "no package named for $library"
+done
 
 # A process that is surely gone, for a folder its launcher left.
 sh -c 'exit 0' &
