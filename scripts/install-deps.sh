@@ -8,7 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2
     xvfb xauth xdotool x11-utils imagemagick openbox wmctrl
-    patchelf bubblewrap xorriso genisoimage file xz-utils
+    patchelf bubblewrap xorriso genisoimage file xz-utils procps
     clang libclang-rt-14-dev
     jq
 )

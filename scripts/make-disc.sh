@@ -22,13 +22,13 @@ fi
 source_disc=$1
 out=$2
 program=${PROGRAM:-$root/build/ui/autorun}
-disc_name=${DISC_NAME:-$(basename "$(cd "$source_disc" && pwd)")}
 
 for tool in patchelf objdump ldd qtpaths6 nm readelf xz tar "${CC:-cc}"; do
     command -v "$tool" >/dev/null || { echo "$tool is missing (scripts/install-deps.sh)" >&2; exit 1; }
 done
 [ -d "$source_disc/DB" ] && [ -d "$source_disc/Data" ] ||
     { echo "$source_disc: not a disc (no DB/ and Data/)" >&2; exit 1; }
+disc_name=${DISC_NAME:-$(basename "$(cd "$source_disc" && pwd)")}
 # The copy replaces OUT_DIR's DB/ and Data/: never the source's own.
 source_real=$(realpath "$source_disc")
 out_real=$(realpath -m "$out")
