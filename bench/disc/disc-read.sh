@@ -109,7 +109,7 @@ report() { # label first|later disc start-command...
     awk -v l="$label" -v lo="$min" -v hi="$max" -v f="$files" -v u="$unpack" 'BEGIN {
         printf "%-40s read %.2f-%.2f MB in %d files; on a 24x CD about %.1f-%.1f s%s\n",
             l, lo / 1e6, hi / 1e6, f, lo / 3.6e6 + f * 0.1 + u, hi / 3.6e6 + f * 0.1 + u,
-            u > 0 ? " with unpacking" : "" }'
+            (u > 0 ? " with unpacking" : "") }'
 }
 per_file() {
     echo "  read per file (last run):"

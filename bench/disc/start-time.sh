@@ -98,6 +98,24 @@ ratio() { # way -> the kept copy's time over the way's, run by run
 }
 echo "  kept copy / direct, run by run: $(ratio direct-built) against as built, $(ratio direct-disc) against the disc program"
 
+# The launcher's own share of a later start, without the browser's noise: a kept copy whose
+# program ends at once, started through the launcher and by the loader directly, 100 times
+# each, in turn, five times over.
+mkdir -p "$work/quick/disc-browser-$(sed -n 's/^program_id=//p' "$disc/autorun")"
+quick=$(find "$work/quick" -mindepth 1 -maxdepth 1)
+cp /bin/true "$quick/autorun"
+: >"$quick/.complete"
+launcher_us=() direct_us=()
+for ((round = 0; round < 5; ++round)); do
+    start=${EPOCHREALTIME/./}
+    for ((i = 0; i < 100; ++i)); do XDG_RUNTIME_DIR=$work/quick sh "$disc/autorun"; done
+    middle=${EPOCHREALTIME/./}
+    for ((i = 0; i < 100; ++i)); do (cd "$disc" && "$loader" --library-path .linux/lib "$quick/autorun"); done
+    launcher_us+=($(((middle - start) / 100)))
+    direct_us+=($(((${EPOCHREALTIME/./} - middle) / 100)))
+done
+echo "the launcher's own share of a later start: $(printf '%s\n' "${launcher_us[@]}" | median_range | sed 's/\.00//g') µs a start through it against $(printf '%s\n' "${direct_us[@]}" | median_range | sed 's/\.00//g') µs for the loader alone"
+
 # The ways of unpacking weighed: the program folder as the disc's archive holds it.
 echo "unpacking the program into memory (fastest of $runs): size on the disc, time, processor time"
 target=/dev/shm
@@ -132,14 +150,19 @@ printf '  %-42s %5.2f MB  %5.2f s\n' "the copy kept for the session (later start
 
 # A system lacking a library: how soon the launcher says so (no dialog tool reaches a display).
 if "$root/tests/disc/without-system-qt.sh" true 2>/dev/null; then
-    best=
-    for ((run = 0; run < runs; ++run)); do
-        rm -rf "$work/fresh" && mkdir -m 700 "$work/fresh"
-        start=${EPOCHREALTIME/./}
-        HIDE_LIBRARIES='libfontconfig\.so.*' DISPLAY=:99999 XDG_RUNTIME_DIR=$work/fresh \
-            "$root/tests/disc/without-system-qt.sh" sh "$disc/autorun" >/dev/null 2>&1 || true
-        ms=$(((${EPOCHREALTIME/./} - start) / 1000))
-        [ -z "$best" ] || [ "$ms" -lt "$best" ] && best=$ms
-    done
-    echo "a system without libfontconfig.so.1 is told so after $best ms (fastest of $runs, sandbox start included)"
+    fastest() { # command... -> the fastest of the runs, in ms
+        local best='' ms start
+        for ((run = 0; run < runs; ++run)); do
+            rm -rf "$work/fresh" && mkdir -m 700 "$work/fresh"
+            start=${EPOCHREALTIME/./}
+            HIDE_LIBRARIES='libfontconfig\.so.*' DISPLAY=:99999 XDG_RUNTIME_DIR=$work/fresh \
+                "$root/tests/disc/without-system-qt.sh" "$@" >/dev/null 2>&1 || true
+            ms=$(((${EPOCHREALTIME/./} - start) / 1000))
+            [ -z "$best" ] || [ "$ms" -lt "$best" ] && best=$ms
+        done
+        echo "$best"
+    }
+    told=$(fastest sh "$disc/autorun")
+    sandbox=$(fastest true)
+    echo "a system without libfontconfig.so.1 is told so after $((told - sandbox)) ms ($told ms in a sandbox that takes $sandbox ms to make; fastest of $runs)"
 fi

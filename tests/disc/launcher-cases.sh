@@ -354,6 +354,7 @@ SH
     ignored=$(field ignored)
     (((0x$ignored & 0x6) == 0)) || failed "started with SIGINT or SIGQUIT ignored ($ignored)"
     program=$(field program)
+    [ "$(field folder-mode)" = 700 ] || failed "ran from a folder of mode $(field folder-mode), not 700"
     case $name in
     kept-and-reused | users-environment | stale-folders | twice-at-once)
         [ "$program" = "$c/runtime/disc-browser-stub/autorun" ] || failed "ran $program"

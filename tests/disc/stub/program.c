@@ -1,10 +1,12 @@
 /* Stands in for the browser in the launcher's tests: writes to $STUB_LOG how it was started
- * (its running image, program path, working folder, parent, ignored signals, which copy of
- * its library answered, and its whole environment), then sleeps $STUB_SLEEP seconds and
+ * (its running image, program path and its folder's mode, working folder, parent, ignored
+ * signals, which copy of its library answered, and its whole environment), then sleeps $STUB_SLEEP seconds and
  * exits with $STUB_STATUS. */
 #include <stdio.h>
 #include <stdlib.h>
+#include <libgen.h>
 #include <string.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 extern char** environ;
@@ -20,6 +22,10 @@ int main(int argc, char** argv) {
     ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
     path[n > 0 ? n : 0] = '\0';
     fprintf(out, "image %s\nprogram %s\n", path, argv[0]);
+    struct stat folder;
+    snprintf(path, sizeof path, "%s", argv[0]);
+    if (stat(dirname(path), &folder) == 0)
+        fprintf(out, "folder-mode %o\n", (unsigned)(folder.st_mode & 07777));
     fprintf(out, "cwd %s\n", getcwd(path, sizeof path) ? path : "?");
     fprintf(out, "parent %ld\nlibrary %s\n", (long)getppid(), stub_library());
     FILE* status = fopen("/proc/self/status", "r");
