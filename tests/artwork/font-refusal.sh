@@ -12,6 +12,8 @@ if ! bwrap --dev-bind / / true 2>/dev/null; then
     exit 77
 fi
 export QT_QPA_PLATFORM=offscreen
+# The painter is one of the build's tools: its leaks are not looked for (as in the build).
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 hide=()
 for dir in /usr/share/fonts/truetype/liberation /usr/share/fonts/truetype/liberation2; do
     [ -d "$dir" ] && hide+=(--tmpfs "$dir")

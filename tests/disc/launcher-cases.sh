@@ -133,7 +133,8 @@ sh -c 'exit 0' &
 dead_pid=$!
 wait "$dead_pid"
 
-# Each case: name | how the launcher is started | disc | environment (DISPLAY=:99 is claimed,
+# Each case: name | how the launcher is started (on a disc with execute bits, through a link,
+# copied alone, from a relative path, on a disc without execute bits or mounted noexec) | disc | environment (DISPLAY=:99 is claimed,
 # never opened) | system: glibc=VERSION or none, no-xz, hide:LIBRARIES (a sandbox) | dialog
 # tools that work | that fail | runtime,temporary,cache folders: ok, noexec, full (1 MB), none |
 # status | what the user is told | shown by | left: nothing, or the copy kept for the session
@@ -163,6 +164,8 @@ cases=(
     "noexec-everywhere|disc|real|DISPLAY=:99||zenity||noexec,noexec,noexec|1|lets no program run from the folders the disc's program can be unpacked into: RUNTIME, TMP, CACHE (mounted noexec)|zenity|nothing"
     "no-folder|disc|real|DISPLAY=:99||zenity||none,none,none|1|none of these can be written: TMP/none, HOME/none/.cache|zenity|nothing"
     "kept-and-reused|disc|stub|DISPLAY=:99||||ok,ok,ok|0||none|kept"
+    "disc-without-execute-bits|no-x-bits|stub|DISPLAY=:99||||ok,ok,ok|0||none|kept"
+    "disc-mounted-noexec|noexec-disc|stub|DISPLAY=:99||||ok,ok,ok|0||none|kept"
     "users-environment|relative|stub|DISPLAY=:99 CDPATH=DECOY ENV=SOURCED BASH_ENV=SOURCED IFS=x POSIXLY_CORRECT=1 LD_LIBRARY_PATH=USER_LIB QT_PLUGIN_PATH=/home/user/plugins QT_QPA_PLATFORM=wayland||||ok,ok,ok|0||none|kept"
     "without-runtime-folder|disc|stub|DISPLAY=:99 STUB_STATUS=3||||none,ok,ok|3||none|nothing"
     "noexec-runtime-folder|disc|stub|DISPLAY=:99||||noexec,ok,ok|0||none|nothing"
@@ -179,7 +182,7 @@ for row in "${cases[@]}"; do
     mkdir -p "$c/bin" "$c/shown" "$c/runtime" "$c/tmp" "$c/home/.cache" "$c/decoy/d/.linux"
     chmod 700 "$c/runtime"
     IFS=, read -r runtime_kind tmp_kind cache_kind <<<"$folders"
-    if [[ $folders == *noexec* || $folders == *full* ]] && [ -z "$can_mount" ]; then
+    if [[ $folders$how == *noexec* || $folders == *full* ]] && [ -z "$can_mount" ]; then
         echo "(not run without root and mount namespaces: $name)"
         continue
     fi
@@ -194,8 +197,19 @@ for row in "${cases[@]}"; do
     *) case_disc=$work/$which ;;
     esac
     start_dir=/
+    mounts=
     case $how in
     disc) launcher=$case_disc/autorun.sh ;;
+    no-x-bits)
+        cp -R "$case_disc" "$c/disc"
+        case_disc=$c/disc
+        find "$case_disc" -type f -exec chmod a-x {} +
+        launcher=$case_disc/autorun.sh
+        ;;
+    noexec-disc)
+        mounts="mount --bind '$case_disc' '$case_disc' && mount -o remount,bind,noexec '$case_disc' && "
+        launcher=$case_disc/autorun.sh
+        ;;
     link)
         ln -s "$case_disc/autorun" "$c/disc-autorun"
         launcher=$c/disc-autorun
@@ -233,7 +247,6 @@ for row in "${cases[@]}"; do
     # The folders, as the table says; what is left in them is listed before they go.
     settings=(PATH="$c/bin:$system_path" HOME="$c/home" TMPDIR="$c/tmp" XDG_RUNTIME_DIR="$c/runtime"
         STUB_LOG="$c/stub.log")
-    mounts=
     for entry in "runtime:$runtime_kind:$c/runtime" "tmp:$tmp_kind:$c/tmp" "cache:$cache_kind:$c/home/.cache"; do
         IFS=: read -r role kind dir <<<"$entry"
         case $kind in
@@ -355,8 +368,8 @@ SH
     (((0x$ignored & 0x6) == 0)) || failed "started with SIGINT or SIGQUIT ignored ($ignored)"
     program=$(field program)
     [ "$(field folder-mode)" = 700 ] || failed "ran from a folder of mode $(field folder-mode), not 700"
-    case $name in
-    kept-and-reused | users-environment | stale-folders | twice-at-once)
+    case $left in
+    kept | stale)
         [ "$program" = "$c/runtime/disc-browser-stub/autorun" ] || failed "ran $program"
         has_env DISC_LAUNCHER_PID && failed "the kept copy's run was given DISC_LAUNCHER_PID"
         ;;

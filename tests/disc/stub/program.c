@@ -1,10 +1,10 @@
 /* Stands in for the browser in the launcher's tests: writes to $STUB_LOG how it was started
  * (its running image, program path and its folder's mode, working folder, parent, ignored
- * signals, which copy of its library answered, and its whole environment), then sleeps $STUB_SLEEP seconds and
- * exits with $STUB_STATUS. */
+ * signals, which copy of its library answered, and its whole environment), then sleeps $STUB_SLEEP
+ * seconds and exits with $STUB_STATUS. */
+#include <libgen.h>
 #include <stdio.h>
 #include <stdlib.h>
-#include <libgen.h>
 #include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
