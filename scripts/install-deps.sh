@@ -9,7 +9,7 @@ packages=(
     fonts-liberation2
     xvfb xauth xdotool x11-utils imagemagick openbox wmctrl
     dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi
-    patchelf bubblewrap xorriso genisoimage file xz-utils
+    patchelf bubblewrap xorriso genisoimage file xz-utils procps
     clang libclang-rt-14-dev
     jq
     # the Debian package: its tools, and what it needs to install (tests/package)
