@@ -24,28 +24,6 @@ namespace {
 
 const std::string kEmptyText;
 
-constexpr char kFieldSeparator = '@';
-
-// Fields 1 to 4 of a record line; later fields are not kept.
-struct RecordFields {
-    std::string_view code, name, pathFragment, description;
-};
-
-// Runs twice for each record line: separators are found a block of bytes at a time (memchr),
-// not tested byte by byte.
-RecordFields SplitRecord(std::string_view line) {
-    std::array<std::string_view, 4> fields{};
-    std::size_t start = 0;
-    for (std::string_view& field : fields) {
-        const std::size_t end = std::min(line.find(kFieldSeparator, start), line.size());
-        field = line.substr(start, end - start);
-        if (end == line.size())
-            break;
-        start = end + 1;
-    }
-    return {fields[0], fields[1], fields[2], fields[3]};
-}
-
 std::string LastLine(const std::vector<std::string>& lines) {
     return lines.empty() ? std::string() : lines.back();
 }
@@ -64,12 +42,38 @@ void ReleaseFreedMemory() {
 
 } // namespace
 
+// Runs twice for each record line: separators are found a block of bytes at a time (memchr),
+// not tested byte by byte.
+RecordFields SplitRecord(std::string_view line) {
+    std::array<std::string_view, 4> fields{};
+    std::size_t start = 0;
+    for (std::string_view& field : fields) {
+        const std::size_t end = std::min(line.find(kFieldSeparator, start), line.size());
+        field = line.substr(start, end - start);
+        if (end == line.size())
+            break;
+        start = end + 1;
+    }
+    return {fields[0], fields[1], fields[2], fields[3]};
+}
+
+std::size_t CountRecordFields(std::string_view line) {
+    return 1 + std::size_t(std::count(line.begin(), line.end(), kFieldSeparator));
+}
+
+std::optional<RecordItem> ItemOfRecord(std::string_view line) {
+    const RecordFields fields = SplitRecord(line);
+    if (const auto section = SectionForCode(fields.code))
+        return RecordItem{*section, fields};
+    return std::nullopt;
+}
+
 // Fills a catalogue's items from the sorted record lines: two passes, the first measuring
 // each section, so that the texts and offsets are allocated once at their final size.
 class CatalogueBuilder {
   public:
     static void Build(const TextLines& lines, const std::vector<std::size_t>& sorted,
-                      Catalogue& catalogue) {
+                      Catalogue& catalogue, std::vector<std::size_t>* itemLines) {
         std::array<std::size_t, kSectionCount> itemCounts{};
         std::array<std::size_t, kSectionCount> textBytes{};
         // Sums do not depend on the order, so this pass reads the kept lines as they lie in
@@ -77,7 +81,7 @@ class CatalogueBuilder {
         std::vector<bool> kept(lines.size());
         for (const std::size_t line : sorted)
             kept[line] = true;
-        const auto measure = [&](std::size_t s, const RecordFields& f) {
+        const auto measure = [&](std::size_t s, const RecordFields& f, std::size_t) {
             ++itemCounts[s];
             textBytes[s] += f.name.size() + f.pathFragment.size() + f.description.size();
         };
@@ -102,7 +106,11 @@ class CatalogueBuilder {
         std::string text(bytes, '\0');
         std::vector<Catalogue::ItemStart> starts(items + 1, {bytes, bytes, bytes});
 
-        const auto put = [&](std::size_t s, const RecordFields& f) {
+        if (itemLines)
+            itemLines->assign(items, 0);
+        const auto put = [&](std::size_t s, const RecordFields& f, std::size_t line) {
+            if (itemLines)
+                (*itemLines)[nextItem[s]] = line;
             Catalogue::ItemStart& start = starts[nextItem[s]++];
             std::size_t& at = nextText[s];
             start.name = at;
@@ -121,12 +129,11 @@ class CatalogueBuilder {
     }
 
   private:
-    // Calls `use(section index, fields)` when the line belongs to a section.
+    // Calls `use(section index, fields, line)` when the line gives an item.
     template <typename Use>
     static void UseItem(const TextLines& lines, std::size_t line, const Use& use) {
-        const RecordFields f = SplitRecord(lines[line]);
-        if (const auto section = SectionForCode(f.code))
-            use(std::size_t(*section - 1), f);
+        if (const auto item = ItemOfRecord(lines[line]))
+            use(std::size_t(item->section - 1), item->fields, line);
     }
 
     static std::size_t Put(std::string& text, std::size_t at, std::string_view field) {
@@ -134,6 +141,11 @@ class CatalogueBuilder {
         return at + field.size();
     }
 };
+
+void BuildSections(Catalogue& catalogue, const TextLines& lines,
+                   const std::vector<std::size_t>& sorted, std::vector<std::size_t>* itemLines) {
+    CatalogueBuilder::Build(lines, sorted, catalogue, itemLines);
+}
 
 int Catalogue::ItemCount(int section) const {
     if (section < 1 || section > kSectionCount)
@@ -176,7 +188,7 @@ void LoadCatalogue(Catalogue& catalogue, const std::filesystem::path& discRoot) 
         catalogue.aboutMidiText_ =
             LastLine(ReadTextFileLines(ResolveDiscPath(discRoot, kAboutMidiFile)));
 
-        CatalogueBuilder::Build(lines, SortedDistinctLines(lines, KeyBudgetFor(lines)), catalogue);
+        BuildSections(catalogue, lines, SortedDistinctLines(lines, KeyBudgetFor(lines)));
     }
     if (textBytes >= kReleaseAfterTextBytes)
         ReleaseFreedMemory();

@@ -155,12 +155,14 @@ void CheckMenu(const std::vector<std::string>& menuLines, const SectionSizes& si
                                   "placing it, so the text never shows"
                                 : "no menu entry or sub-item takes its caption from this line"});
     }
-    if (menuLines.size() > size_t(kClassicMenuLines)) {
+    if (menuLines.size() > size_t(kOlderBrowserMenuLines)) {
         findings.push_back({Kind::MenuLinesOverCapacity,
-                            {kMenuReportName, kClassicMenuLines + 1},
+                            {kMenuReportName, kOlderBrowserMenuLines + 1},
                             std::to_string(menuLines.size()) +
-                                " lines; a classic browser reads the first " +
-                                std::to_string(kClassicMenuLines)});
+                                " lines; older disc browsers read only the first " +
+                                std::to_string(kOlderBrowserMenuLines) +
+                                " lines of the menu file (no browser shows a caption past line " +
+                                std::to_string(*used.rbegin()) + ")"});
     }
 }
 
