@@ -61,19 +61,12 @@ std::size_t CountRecordFields(std::string_view line) {
     return 1 + std::size_t(std::count(line.begin(), line.end(), kFieldSeparator));
 }
 
-std::optional<RecordItem> ItemOfRecord(std::string_view line) {
-    const RecordFields fields = SplitRecord(line);
-    if (const auto section = SectionForCode(fields.code))
-        return RecordItem{*section, fields};
-    return std::nullopt;
-}
-
 // Fills a catalogue's items from the sorted record lines: two passes, the first measuring
 // each section, so that the texts and offsets are allocated once at their final size.
 class CatalogueBuilder {
   public:
     static void Build(const TextLines& lines, const std::vector<std::size_t>& sorted,
-                      Catalogue& catalogue, std::vector<std::size_t>* itemLines) {
+                      Catalogue& catalogue) {
         std::array<std::size_t, kSectionCount> itemCounts{};
         std::array<std::size_t, kSectionCount> textBytes{};
         // Sums do not depend on the order, so this pass reads the kept lines as they lie in
@@ -106,11 +99,7 @@ class CatalogueBuilder {
         std::string text(bytes, '\0');
         std::vector<Catalogue::ItemStart> starts(items + 1, {bytes, bytes, bytes});
 
-        if (itemLines)
-            itemLines->assign(items, 0);
-        const auto put = [&](std::size_t s, const RecordFields& f, std::size_t line) {
-            if (itemLines)
-                (*itemLines)[nextItem[s]] = line;
+        const auto put = [&](std::size_t s, const RecordFields& f, std::size_t) {
             Catalogue::ItemStart& start = starts[nextItem[s]++];
             std::size_t& at = nextText[s];
             start.name = at;
@@ -128,12 +117,27 @@ class CatalogueBuilder {
         catalogue.sectionStarts_ = sectionStarts;
     }
 
+    // The line of each item, found by the same rule in a pass of its own, so that a load that
+    // does not ask for them does not pay for them.
+    static void ItemLines(const TextLines& lines, const std::vector<std::size_t>& sorted,
+                          const Catalogue& catalogue, std::vector<std::size_t>& itemLines) {
+        itemLines.assign(catalogue.sectionStarts_[kSectionCount], 0);
+        std::array<std::size_t, kSectionCount> next{};
+        std::copy(catalogue.sectionStarts_.begin(), catalogue.sectionStarts_.end() - 1,
+                  next.begin());
+        for (const std::size_t line : sorted)
+            UseItem(lines, line, [&](std::size_t s, const RecordFields&, std::size_t from) {
+                itemLines[next[s]++] = from;
+            });
+    }
+
   private:
     // Calls `use(section index, fields, line)` when the line gives an item.
     template <typename Use>
     static void UseItem(const TextLines& lines, std::size_t line, const Use& use) {
-        if (const auto item = ItemOfRecord(lines[line]))
-            use(std::size_t(item->section - 1), item->fields, line);
+        const RecordFields f = SplitRecord(lines[line]);
+        if (const auto section = SectionForCode(f.code))
+            use(std::size_t(*section - 1), f, line);
     }
 
     static std::size_t Put(std::string& text, std::size_t at, std::string_view field) {
@@ -144,7 +148,9 @@ class CatalogueBuilder {
 
 void BuildSections(Catalogue& catalogue, const TextLines& lines,
                    const std::vector<std::size_t>& sorted, std::vector<std::size_t>* itemLines) {
-    CatalogueBuilder::Build(lines, sorted, catalogue, itemLines);
+    CatalogueBuilder::Build(lines, sorted, catalogue);
+    if (itemLines)
+        CatalogueBuilder::ItemLines(lines, sorted, catalogue, *itemLines);
 }
 
 int Catalogue::ItemCount(int section) const {

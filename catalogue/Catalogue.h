@@ -74,13 +74,11 @@ RecordFields SplitRecord(std::string_view line);
 // How many fields a record line has: one more than its separators.
 std::size_t CountRecordFields(std::string_view line);
 
-// What a record line gives the sections: its section (1 to 19) and fields, or nothing when its
-// first field is not exactly a section code.
-struct RecordItem {
-    int section;
-    RecordFields fields;
-};
-std::optional<RecordItem> ItemOfRecord(std::string_view line);
+// The section (1 to 19) a record line gives an item to, or nothing when its first field is not
+// exactly a section code.
+inline std::optional<int> SectionOfRecord(std::string_view line) {
+    return SectionForCode(SplitRecord(line).code);
+}
 
 // Fills the sections of `catalogue` from the record lines as LoadCatalogue does: `sorted` is
 // the catalogue's order of them (SortedDistinctLines), and each line that gives an item is

@@ -220,22 +220,14 @@ void TellDrops(const std::vector<LineDrop>& runDrops, std::vector<LineDrop> merg
     }
 }
 
-} // namespace
-
-std::size_t KeyBudgetFor(const TextLines& lines) {
-    return std::max(lines.textBytes(), kLeastKeyBudget);
-}
-
-std::vector<std::size_t> SortedDistinctLines(const TextLines& lines, std::size_t keyBudget,
-                                             const DroppedLine& dropped) {
+// The catalogue's order, noting the lines left out within runs and in the merge where asked.
+std::vector<std::size_t> SortAndMerge(const TextLines& lines, std::size_t keyBudget,
+                                      std::vector<LineDrop>* runDrops,
+                                      std::vector<LineDrop>* mergeDrops) {
     const WordSort sort;
     std::vector<Entry> entries;
     entries.reserve(lines.size());
     std::vector<Run> runs;
-    // Lines left out within a run, beside the run's line that stays: a line the merge then
-    // leaves out in turn hands its place on to the line that stays there.
-    std::vector<LineDrop> runDrops;
-    std::vector<LineDrop>* const noteRunDrops = dropped ? &runDrops : nullptr;
     {
         // A small catalogue reserves no more than its keys can take.
         RunKeys keys(
@@ -244,7 +236,7 @@ std::vector<std::size_t> SortedDistinctLines(const TextLines& lines, std::size_t
             for (std::size_t line = keys.first(); line < keys.first() + keys.size(); ++line)
                 entries.push_back(EntryFor(line, keys.KeyOf(line)));
             const auto begin = entries.begin() + std::ptrdiff_t(keys.first());
-            const auto end = SortRun(begin, entries.end(), keys, noteRunDrops);
+            const auto end = SortRun(begin, entries.end(), keys, runDrops);
             runs.push_back(
                 {std::size_t(begin - entries.begin()), std::size_t(end - entries.begin())});
             keys.Next();
@@ -259,17 +251,32 @@ std::vector<std::size_t> SortedDistinctLines(const TextLines& lines, std::size_t
             closeRun();
     }
 
-    std::vector<std::size_t> order;
-    std::vector<LineDrop> mergeDrops;
     if (runs.size() == 1) {
+        std::vector<std::size_t> order;
         order.reserve(runs.front().end);
         for (std::size_t i = 0; i < runs.front().end; ++i)
             order.push_back(entries[i].line);
-    } else {
-        order = MergeRuns(lines, entries, std::move(runs), sort, dropped ? &mergeDrops : nullptr);
+        return order;
     }
-    if (dropped)
-        TellDrops(runDrops, std::move(mergeDrops), dropped);
+    return MergeRuns(lines, entries, std::move(runs), sort, mergeDrops);
+}
+
+} // namespace
+
+std::size_t KeyBudgetFor(const TextLines& lines) {
+    return std::max(lines.textBytes(), kLeastKeyBudget);
+}
+
+std::vector<std::size_t> SortedDistinctLines(const TextLines& lines, std::size_t keyBudget,
+                                             const DroppedLine& dropped) {
+    if (!dropped)
+        return SortAndMerge(lines, keyBudget, nullptr, nullptr);
+    // Lines left out within a run, beside the run's line that stays: a line the merge then
+    // leaves out in turn hands its place on to the line that stays there.
+    std::vector<LineDrop> runDrops;
+    std::vector<LineDrop> mergeDrops;
+    std::vector<std::size_t> order = SortAndMerge(lines, keyBudget, &runDrops, &mergeDrops);
+    TellDrops(runDrops, std::move(mergeDrops), dropped);
     return order;
 }
 

@@ -49,33 +49,42 @@ std::size_t MostLines(std::string_view bytes, std::size_t files) {
 
 // The bytes are searched a block at a time (memchr) and moved a line at a time: a line is the
 // bytes up to its LF, without its CRs (a CR before the LF ends the line, a lone one is
-// dropped), and without whatever follows a Ctrl+Z in it. What is dropped is told only in the
-// branches that drop something, so a reader that tells no one pays nothing for it.
+// dropped), and without whatever follows a Ctrl+Z in it. A split that tells no one what is
+// dropped is compiled without the telling.
 std::size_t TextLines::SplitInPlace(std::size_t from, std::size_t to, std::size_t out,
                                     DropsOf drops) {
+    return drops.listener ? Split<true>(from, to, out, drops) : Split<false>(from, to, out, drops);
+}
+
+template <bool kTell>
+std::size_t TextLines::Split(std::size_t from, std::size_t to, std::size_t out, DropsOf drops) {
     char* const data = text_.data();
-    DroppedText* const dropped = drops.listener;
     const auto line = [&] { return ends_.size() - drops.firstLine; };
     std::size_t i = from;
     while (i < to) {
         if (data[i] == kEof) { // Ctrl+Z where a line would begin ends the text
-            if (dropped)
-                dropped->TextEnded(drops.file, line(), std::string_view(data + i, to - i));
+            if constexpr (kTell)
+                drops.listener->TextEnded(drops.file, line(), std::string_view(data + i, to - i));
             break;
         }
         const std::size_t lineFeed = Find(data, i, to, kLf);
         const std::size_t end = Find(data, i, lineFeed, kEof);
         while (i < end) {
             const std::size_t cr = Find(data, i, end, kCr);
-            // A CR is lone unless an LF follows it: at the end of the text none does.
-            if (dropped && cr < end && (cr + 1 != lineFeed || lineFeed == to))
-                dropped->LoneCr(drops.file, line());
+            if constexpr (kTell) {
+                // A CR is lone unless an LF follows it: at the end of the text none does.
+                if (cr < end && (cr + 1 != lineFeed || lineFeed == to))
+                    drops.listener->LoneCr(drops.file, line());
+            }
             std::memmove(data + out, data + i, cr - i);
             out += cr - i;
             i = cr + 1;
         }
-        if (dropped && end < lineFeed) // the rest lies past `out`, still as it was read
-            dropped->LineCut(drops.file, line(), std::string_view(data + end, lineFeed - end));
+        if constexpr (kTell) {
+            if (end < lineFeed) // the rest lies past `out`, still as it was read
+                drops.listener->LineCut(drops.file, line(),
+                                        std::string_view(data + end, lineFeed - end));
+        }
         ends_.push_back(out);
         i = lineFeed + 1;
     }

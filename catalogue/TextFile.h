@@ -38,6 +38,8 @@ class TextLines {
     // Splits text_[from, to) into lines, moving them down to `out` (at most `from`) over the
     // line ends; returns where the last line ends.
     std::size_t SplitInPlace(std::size_t from, std::size_t to, std::size_t out, DropsOf drops);
+    template <bool kTell>
+    std::size_t Split(std::size_t from, std::size_t to, std::size_t out, DropsOf drops);
 
     std::string text_;
     std::vector<std::size_t> ends_; // where each line ends in text_

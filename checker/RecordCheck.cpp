@@ -57,11 +57,10 @@ void ReportDuplicates(const CatalogueText& text,
                       std::vector<std::pair<std::size_t, std::size_t>> drops, Findings& findings) {
     std::sort(drops.begin(), drops.end());
     for (const auto& [dropped, kept] : drops) {
-        const auto droppedItem = ItemOfRecord(text.recordLines[dropped]);
-        if (!droppedItem)
+        const auto droppedSection = SectionOfRecord(text.recordLines[dropped]);
+        if (!droppedSection)
             continue; // it would have given no item anyway
-        const auto keptItem = ItemOfRecord(text.recordLines[kept]);
-        const bool itemLost = !keptItem || keptItem->section != droppedItem->section;
+        const bool itemLost = SectionOfRecord(text.recordLines[kept]) != droppedSection;
         const Location stays = text.Where(kept);
         findings.push_back({itemLost ? Kind::DuplicateLineLosesItem : Kind::DuplicateLine,
                             text.Where(dropped),
