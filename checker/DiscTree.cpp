@@ -67,6 +67,7 @@ DiscTree::~DiscTree() = default;
 
 void DiscTree::Read(Node& node, std::string_view path) {
     node.read = true;
+    ++foldersRead_;
     Listing& listing = node.listing;
     errno = 0;
     DIR* dir = ::opendir(std::string(path).c_str());

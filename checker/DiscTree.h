@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,6 +47,9 @@ class DiscTree {
     // included) is a link.
     bool ReachedWithoutLinks(std::string_view path);
 
+    // How many folders were read (or tried) so far.
+    std::size_t FoldersRead() const { return foldersRead_; }
+
   private:
     struct Node;
     struct Found {
@@ -58,6 +62,7 @@ class DiscTree {
 
     std::string root_;
     std::unique_ptr<Node> top_;
+    std::size_t foldersRead_ = 0;
 };
 
 } // namespace disc::check
