@@ -93,6 +93,11 @@ class Findings {
     Findings(std::initializer_list<Finding> findings);
 
     void push_back(Finding finding);
+    // Whether a finding of `kind` would still be listed; where not, Count() says enough and
+    // its message need not be made.
+    bool Lists(Kind kind) const { return Count(kind) < kListedPerKind; }
+    // Counts a finding of `kind` that is not listed.
+    void CountUnlisted(Kind kind) { ++counts_[std::size_t(kind)]; }
     // Adds `other`'s findings and counts after these.
     void Append(const Findings& other);
 

@@ -44,10 +44,11 @@ class ItemChecker {
         line_ = line;
         const std::string launch = BuildLaunchPath(section, item.PathFragment);
         if (!CanNameAFile(launch)) {
-            Report(Kind::PathHoldsNul,
-                   "the path holds a NUL byte after " +
+            Report(Kind::PathHoldsNul, [&] {
+                return "the path holds a NUL byte after " +
                        Quoted(launch.substr(0, launch.find('\0'))) +
-                       ": no file can be named so, so opening the item fails and no picture shows");
+                       ": no file can be named so, so opening the item fails and no picture shows";
+            });
             return;
         }
         const std::string preview = BuildPreviewPath(section, item.PathFragment);
@@ -55,7 +56,7 @@ class ItemChecker {
         for (const auto* path : {&launch, &preview, &enlarged}) {
             if (ClimbsAboveStart(*path)) {
                 Report(Kind::PathLeavesDisc,
-                       Quoted(*path) + " climbs above the disc folder with \"..\"");
+                       [&] { return Quoted(*path) + " climbs above the disc folder with \"..\""; });
                 return;
             }
         }
@@ -67,7 +68,7 @@ class ItemChecker {
         const bool isFolder = type == DiscTree::Type::Folder;
         if (!launchExists) {
             Report(Kind::LaunchTargetMissing,
-                   "opening the item fails: nothing at " + Quoted(launch));
+                   [&] { return "opening the item fails: nothing at " + Quoted(launch); });
         } else if (!Use(launch, target_, isFolder)) {
             return;
         } else if (isFolder) {
@@ -83,12 +84,15 @@ class ItemChecker {
         }
         // The enlarged picture is asked for by a click on the preview, so without a preview
         // its absence changes nothing.
-        const bool previewShown = CheckPicture(
-            preview, launchExists, launchExists, Kind::PreviewMissing,
-            "no preview: the browser shows its no-picture text instead of " + Quoted(preview));
-        CheckPicture(enlarged, launchExists, previewShown, Kind::EnlargedMissing,
-                     "no enlarged picture " + Quoted(enlarged) +
-                         ": clicking the preview does nothing");
+        const bool previewShown =
+            CheckPicture(preview, launchExists, launchExists, Kind::PreviewMissing, [&] {
+                return "no preview: the browser shows its no-picture text instead of " +
+                       Quoted(preview);
+            });
+        CheckPicture(enlarged, launchExists, previewShown, Kind::EnlargedMissing, [&] {
+            return "no enlarged picture " + Quoted(enlarged) +
+                   ": clicking the preview does nothing";
+        });
     }
 
     ContentUse Finish() {
@@ -128,16 +132,22 @@ class ItemChecker {
         return ResolveDiscPath(folders_, root_, windowsPath);
     }
 
-    void Report(Kind kind, std::string message) {
-        findings_.push_back({kind, text_.Where(line_), std::move(message)});
+    // `message()` makes the message, only for a finding that is listed: a catalogue of
+    // millions of lines may give a finding for each.
+    template <typename Message> void Report(Kind kind, const Message& message) {
+        if (findings_.Lists(kind))
+            findings_.push_back({kind, text_.Where(line_), message()});
+        else
+            findings_.CountUnlisted(kind);
     }
 
     // Notes an existing path an item names; false when it leads off the disc.
     bool Use(const std::string& windowsPath, const fs::path& resolved, bool isFolder) {
         const std::string_view path = Plain(resolved.native());
         if (!Inside(path)) {
-            Report(Kind::PathLeavesDisc,
-                   Quoted(windowsPath) + " leads outside the disc folder through a link");
+            Report(Kind::PathLeavesDisc, [&] {
+                return Quoted(windowsPath) + " leads outside the disc folder through a link";
+            });
             return false;
         }
         for (std::string_view p = isFolder ? path : FolderOf(path);
@@ -147,11 +157,12 @@ class ItemChecker {
         }
         if (const auto difference = CaseOnlyDifference(root_, windowsPath, resolved)) {
             if (caseReported_.insert(difference->onDisc.lexically_normal().native()).second) {
-                Report(Kind::FoundIgnoringCase,
-                       "\"" + difference->catalogueSpelling + "\" in " + Quoted(windowsPath) +
+                Report(Kind::FoundIgnoringCase, [&] {
+                    return "\"" + difference->catalogueSpelling + "\" in " + Quoted(windowsPath) +
                            " is \"" + difference->discSpelling + "\" on the disc (" +
                            ReportedPath(root_, difference->onDisc) +
-                           "): found here, but not by case-sensitive tools and copies");
+                           "): found here, but not by case-sensitive tools and copies";
+                });
             }
         }
         return true;
@@ -160,8 +171,9 @@ class ItemChecker {
     // Queues an existing picture for decoding; reports a missing one when `reportMissing`.
     // True when the picture is there. A picture inside a launch target that is not there
     // cannot be there either, and is not looked for.
+    template <typename Message>
     bool CheckPicture(const std::string& windowsPath, bool launchExists, bool reportMissing,
-                      Kind missingKind, const std::string& missingText) {
+                      Kind missingKind, const Message& missingText) {
         if (launchExists || !windowsPath.starts_with(launch_)) {
             const fs::path file = ResolvePicture(windowsPath);
             if (tree_.TargetTypeOf(file.native()) == DiscTree::Type::File) {

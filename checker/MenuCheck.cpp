@@ -3,6 +3,7 @@
 #include "browser/Navigation.h"
 #include "checker/RecordCheck.h"
 
+#include <array>
 #include <optional>
 #include <set>
 
@@ -69,15 +70,19 @@ bool EmptiedAfterPlacement(int line) {
 } // namespace
 
 bool SectionShowsPictures(int section) {
-    for (int menu = 1; menu <= kMenuCount; ++menu) {
-        for (int k = 1; k <= kSubItemCount; ++k) {
-            const SubItemAction& action = SubItemActionFor(menu, k);
-            if (action.kind == SubItemAction::Kind::Section && action.section == section &&
-                action.layout == Layout::Normal)
-                return true;
+    // Asked for every item: the menu tables are read once.
+    static const std::array<bool, kSectionCount> shows = [] {
+        std::array<bool, kSectionCount> sections{};
+        for (int menu = 1; menu <= kMenuCount; ++menu) {
+            for (int k = 1; k <= kSubItemCount; ++k) {
+                const SubItemAction& action = SubItemActionFor(menu, k);
+                if (action.kind == SubItemAction::Kind::Section && action.layout == Layout::Normal)
+                    sections[size_t(action.section - 1)] = true;
+            }
         }
-    }
-    return false;
+        return sections;
+    }();
+    return section >= 1 && section <= kSectionCount && shows[size_t(section - 1)];
 }
 
 void CheckMenu(const std::vector<std::string>& menuLines, const SectionSizes& sizes,

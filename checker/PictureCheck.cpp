@@ -14,6 +14,10 @@
 #include <optional>
 #include <thread>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace disc::check {
 
 namespace {
@@ -57,32 +61,57 @@ class Taken {
     std::uint64_t bytes_ = 0;
 };
 
+// Past this, what a picture's decode freed is handed back to the system at once: the
+// allocator keeps freed blocks of up to 32 MB (a big picture's file) in each thread's own pool,
+// and with a pool a thread that would hold as much again as the budget allows.
+constexpr std::uint64_t kReleaseAfterBytes = 16 << 20;
+
+void ReleaseFreedMemory() {
+#if defined(__GLIBC__)
+    ::malloc_trim(0);
+#endif
+}
+
+// Loads and decodes the picture as the browser does, taking from the budget first what the
+// file's bytes and the decode will need; `took` is how much that was. Throws as the browser's
+// picture code does.
+void LoadAndDecode(const std::filesystem::path& file, DecodeBudget& budget, std::uint64_t& took) {
+    std::error_code ec;
+    const std::uint64_t fileBytes = std::filesystem::file_size(file, ec);
+    Taken taken(budget);
+    // A bigger file is refused before it is read.
+    taken.Take(ec || fileBytes > kMaxPictureFileBytes ? 0 : fileBytes);
+    std::optional<JpegPicture> picture(JpegPicture::Load(file));
+    const std::uint64_t need = DecodeNeed(*picture);
+    if (!taken.TryTakeMore(need)) {
+        // Wait for room holding nothing, then read the file again.
+        picture.reset();
+        const std::uint64_t all = taken.bytes() + need;
+        taken.GiveAll();
+        if (fileBytes >= kReleaseAfterBytes)
+            ReleaseFreedMemory();
+        taken.Take(all);
+        picture.emplace(JpegPicture::Load(file));
+    }
+    took = taken.bytes();
+    picture->Decode();
+}
+
 } // namespace
 
 std::optional<std::string> PictureProblem(const std::filesystem::path& file, DecodeBudget& budget) {
+    std::uint64_t took = 0;
+    std::optional<std::string> problem;
     try {
-        std::error_code ec;
-        const std::uint64_t fileBytes = std::filesystem::file_size(file, ec);
-        Taken taken(budget);
-        // A bigger file is refused before it is read.
-        taken.Take(ec || fileBytes > kMaxPictureFileBytes ? 0 : fileBytes);
-        std::optional<JpegPicture> picture(JpegPicture::Load(file));
-        const std::uint64_t need = DecodeNeed(*picture);
-        if (!taken.TryTakeMore(need)) {
-            // Wait for room holding nothing, then read the file again.
-            picture.reset();
-            const std::uint64_t all = taken.bytes() + need;
-            taken.GiveAll();
-            taken.Take(all);
-            picture.emplace(JpegPicture::Load(file));
-        }
-        picture->Decode();
-        return std::nullopt;
+        LoadAndDecode(file, budget, took);
     } catch (const std::bad_alloc&) {
-        return ErrorBoxText(OutOfMemory().what());
+        problem = ErrorBoxText(OutOfMemory().what());
     } catch (const std::exception& failure) {
-        return ErrorBoxText(failure.what());
+        problem = ErrorBoxText(failure.what());
     }
+    if (took >= kReleaseAfterBytes)
+        ReleaseFreedMemory();
+    return problem;
 }
 
 void CheckPictures(const std::vector<PictureUse>& pictures, unsigned threads, DecodeBudget& budget,
