@@ -100,7 +100,7 @@ std::string WhyNoSection(std::string_view field) {
     if (SectionForCode(field))
         return "";
     if (field.empty())
-        return "empty, the line begins with \"@\"";
+        return std::string("empty, the line begins with \"") + kFieldSeparator + "\"";
     const auto first = field.find_first_not_of(" \t");
     const auto last = field.find_last_not_of(" \t");
     if (first == std::string_view::npos)

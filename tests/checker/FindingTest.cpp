@@ -249,15 +249,15 @@ const std::vector<DiscCase> kCases{
      {{Kind::MenuLineNeverShown, kMenu, 6},
       {Kind::MenuLineNeverShown, kMenu, 17},
       {Kind::MenuLineNeverShown, kMenu, 41}}},
-    {"MenuOverClassicCapacity",
+    {"MoreMenuLinesThanOlderBrowsersRead",
      [](const CheckerDisc& d) { d.WriteMenu({}, 101); },
      {{Kind::MenuLinesOverCapacity, kMenu, 101}}},
-    {"FieldsOverClassicCapacity",
+    {"MoreFieldsThanOlderBrowsersKeep",
      [](const CheckerDisc& d) {
          d.WriteLines("DB/dbsoft.mob", {"6@Chess@Chess@A@5@6@7@8@9@10@11@12@13@14@15@16@17@18@19"});
      },
      {{Kind::FieldsOverCapacity, kSoft, 1, "19 fields"}}},
-    {"SectionOverClassicCapacity",
+    {"MoreSectionItemsThanOlderBrowsersShow",
      [](const CheckerDisc& d) {
          d.Write("Data/Soft/readme.txt", "text");
          d.Write("DB/dbsoft.mob", "6@Chess@Chess@A\r\n" + Lines(1, 501, [](int n) {
@@ -265,7 +265,7 @@ const std::vector<DiscCase> kCases{
                                   }));
      },
      {{Kind::SectionOverCapacity, kSoft, 501, "502 items"}}},
-    {"RecordLinesOverClassicCapacity",
+    {"MoreRecordLinesThanOlderBrowsersRead",
      [](const CheckerDisc& d) {
          d.Write("Data/Soft/readme.txt", "text");
          d.Write("DB/dbsoft.mob", "6@Chess@Chess@A\r\n" + Lines(1, 499, [](int n) {
