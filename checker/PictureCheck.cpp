@@ -61,21 +61,23 @@ class Taken {
     std::uint64_t bytes_ = 0;
 };
 
-// Past this, what a picture's decode freed is handed back to the system at once: the
-// allocator keeps freed blocks of up to 32 MB (a big picture's file) in each thread's own pool,
-// and with a pool a thread that would hold as much again as the budget allows.
-constexpr std::uint64_t kReleaseAfterBytes = 16 << 20;
+// Blocks of this size and more (a big picture's file bytes, pixels and coefficients) are
+// mapped on their own and handed back to the system as soon as they are freed. The
+// allocator's own line moves up to the size of the last such block freed, up to 32 MB: past
+// that, a big picture's file bytes come from the pool of the thread that read them, which
+// keeps them once freed, so each decoding thread would hold one more file's bytes.
+constexpr std::size_t kMappedFromBytes = std::size_t{4} << 20;
 
-void ReleaseFreedMemory() {
+void MapBigBlocksOnTheirOwn() {
 #if defined(__GLIBC__)
-    ::malloc_trim(0);
+    static const int set = ::mallopt(M_MMAP_THRESHOLD, int(kMappedFromBytes));
+    (void)set;
 #endif
 }
 
 // Loads and decodes the picture as the browser does, taking from the budget first what the
-// file's bytes and the decode will need; `took` is how much that was. Throws as the browser's
-// picture code does.
-void LoadAndDecode(const std::filesystem::path& file, DecodeBudget& budget, std::uint64_t& took) {
+// file's bytes and the decode will need. Throws as the browser's picture code does.
+void LoadAndDecode(const std::filesystem::path& file, DecodeBudget& budget) {
     std::error_code ec;
     const std::uint64_t fileBytes = std::filesystem::file_size(file, ec);
     Taken taken(budget);
@@ -88,30 +90,24 @@ void LoadAndDecode(const std::filesystem::path& file, DecodeBudget& budget, std:
         picture.reset();
         const std::uint64_t all = taken.bytes() + need;
         taken.GiveAll();
-        if (fileBytes >= kReleaseAfterBytes)
-            ReleaseFreedMemory();
         taken.Take(all);
         picture.emplace(JpegPicture::Load(file));
     }
-    took = taken.bytes();
     picture->Decode();
 }
 
 } // namespace
 
 std::optional<std::string> PictureProblem(const std::filesystem::path& file, DecodeBudget& budget) {
-    std::uint64_t took = 0;
-    std::optional<std::string> problem;
+    MapBigBlocksOnTheirOwn();
     try {
-        LoadAndDecode(file, budget, took);
+        LoadAndDecode(file, budget);
+        return std::nullopt;
     } catch (const std::bad_alloc&) {
-        problem = ErrorBoxText(OutOfMemory().what());
+        return ErrorBoxText(OutOfMemory().what());
     } catch (const std::exception& failure) {
-        problem = ErrorBoxText(failure.what());
+        return ErrorBoxText(failure.what());
     }
-    if (took >= kReleaseAfterBytes)
-        ReleaseFreedMemory();
-    return problem;
 }
 
 void CheckPictures(const std::vector<PictureUse>& pictures, unsigned threads, DecodeBudget& budget,
