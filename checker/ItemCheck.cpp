@@ -47,7 +47,8 @@ class ItemChecker {
             Report(Kind::PathHoldsNul, [&] {
                 return "the path holds a NUL byte after " +
                        Quoted(launch.substr(0, launch.find('\0'))) +
-                       ": no file can be named so, so opening the item fails and no picture shows";
+                       ", which no file name can hold: opening the item fails and no picture "
+                       "shows";
             });
             return;
         }
