@@ -2,17 +2,32 @@
 // enlarged picture (photo-like JPEGs), against decoding those 20,000 pictures once, one after
 // another, with the browser's own picture code. Decoding is most of a check's work; the rest
 // (catalogue, order, paths, names) should add little on top.
+//
+// Besides, modes for one measurement in a fresh process each (bench/check/figures.sh runs
+// them): a disc of millions of catalogue lines, the browser's load of it and the check of it,
+// and a disc of a few huge progressive pictures, checked on a given number of threads:
+//   DiscCheckBench --make-catalogue DIR LINES     DiscCheckBench --load DIR
+//   DiscCheckBench --make-huge-pictures DIR COUNT SIDE
+//   DiscCheckBench --check DIR [THREADS]
 
 #include "browser/JpegPicture.h"
+#include "catalogue/Catalogue.h"
 #include "checker/DiscCheck.h"
+#include "checker/Report.h"
 #include "tests/core/TempDir.h"
 #include "tests/picture/JpegTestImages.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <random>
 #include <string>
 #include <sys/resource.h>
 #include <vector>
@@ -112,6 +127,151 @@ void BM_CheckDisc(benchmark::State& state) {
 }
 BENCHMARK(BM_CheckDisc)->Arg(1)->Arg(0)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
+// The empty catalogue files a disc needs besides `lines` in dbsoft.mob.
+void WriteCatalogue(const fs::path& disc, const std::string& records) {
+    fs::create_directories(disc / "DB");
+    std::ofstream(disc / "DB/dbsoft.mob", std::ios::binary) << records;
+    for (const char* file :
+         {"dbjava", "dbinstruktion", "dbMIDI", "dbArticles", "Menu", "AboutManual", "AboutMIDI"})
+        std::ofstream(disc / "DB" / (std::string(file) + ".mob"), std::ios::binary);
+}
+
+// `lines` record lines of about 37 bytes over the five files and all 19 sections (Latin and
+// Cyrillic names, a short description), as a catalogue grown by a generator would be; one item
+// in a thousand of section 6 has its folder, with a small preview and enlarged picture, the
+// rest name folders that are not there.
+int MakeCatalogue(const fs::path& disc, long lines) {
+    const char* files[] = {"dbsoft", "dbjava", "dbinstruktion", "dbMIDI", "dbArticles"};
+    const char codes[] = "123456789ABCDEFGHIK";
+    WriteCatalogue(disc, "");
+    const std::string picture = PhotoLikeJpeg(120, 90);
+    fs::create_directories(disc / "master");
+    std::ofstream(disc / "master/foto.jpg", std::ios::binary) << picture;
+    std::ofstream out[5];
+    for (int f = 0; f < 5; ++f)
+        out[f].open(disc / "DB" / (std::string(files[f]) + ".mob"), std::ios::binary);
+    std::mt19937 random(42);
+    for (long i = 0; i < lines; ++i) {
+        std::string name;
+        for (int c = 6 + int(random() % 8); c > 0; --c) {
+            const unsigned r = random() % 100;
+            name.push_back(r < 40   ? char('a' + random() % 26)
+                           : r < 90 ? char(0xE0 + random() % 32)
+                                    : ' ');
+        }
+        const char code = codes[random() % 19];
+        const std::string folder = "Item" + std::to_string(i);
+        out[i % 5] << code << '@' << name << '@' << folder << "@Item text\r\n";
+        if (code == '6' && i % 1000 == 0) {
+            fs::create_directories(disc / "Data/Soft" / folder);
+            fs::create_hard_link(disc / "master/foto.jpg",
+                                 disc / "Data/Soft" / folder / "foto.jpg");
+            fs::create_hard_link(disc / "master/foto.jpg",
+                                 disc / "Data/Soft" / folder / "Resize of foto.jpg");
+        }
+    }
+    return 0;
+}
+
+// `count` items of section 6, each with a progressive `side` x `side` preview (one file, hard
+// linked) and no enlarged picture.
+int MakeHugePictures(const fs::path& disc, int count, int side) {
+    const disc::test::JpegSpec spec{disc::test::JpegKind::Rgb, side, side, true, 85};
+    std::string records;
+    fs::create_directories(disc / "master");
+    std::ofstream(disc / "master/huge.jpg", std::ios::binary)
+        << disc::test::EncodeJpeg(spec, disc::test::PatternSamples(spec));
+    for (int n = 0; n < count; ++n) {
+        const std::string folder = "Huge" + std::to_string(n);
+        records += "6@" + folder + "@" + folder + "@\r\n";
+        fs::create_directories(disc / "Data/Soft" / folder);
+        std::ofstream(disc / "Data/Soft" / folder / "setup.exe") << "MZ";
+        fs::create_hard_link(disc / "master/huge.jpg",
+                             disc / "Data/Soft" / folder / "Resize of foto.jpg");
+    }
+    WriteCatalogue(disc, records);
+    return 0;
+}
+
+// A figure of /proc/self/status, in bytes.
+std::uintmax_t StatusBytes(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::size_t length = std::strlen(field);
+    while (std::getline(status, line)) {
+        if (line.compare(0, length, field) == 0 && line.size() > length && line[length] == ':')
+            return std::strtoull(line.c_str() + length + 1, nullptr, 10) * 1024;
+    }
+    return 0;
+}
+
+std::uintmax_t CatalogueBytes(const fs::path& disc) {
+    std::uintmax_t total = 0;
+    for (const auto& entry : fs::directory_iterator(disc / "DB"))
+        total += entry.file_size();
+    return total;
+}
+
+// Runs `work` once in this process and prints its wall and processor time and the resident
+// memory at its peak beyond what the process held before, against the catalogue's bytes.
+template <typename Work> int Measure(const char* what, const fs::path& disc, const Work& work) {
+    const double bytes = double(CatalogueBytes(disc));
+    const std::uintmax_t before = StatusBytes("VmRSS");
+    std::ofstream("/proc/self/clear_refs") << "5"; // the peak starts again from here
+    const double cpuBefore = ProcessCpuSeconds();
+    const auto start = std::chrono::steady_clock::now();
+    const std::string result = work();
+    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start);
+    const double cpu = ProcessCpuSeconds() - cpuBefore;
+    const double peak = double(StatusBytes("VmHWM") - before);
+    std::printf("%s: catalogue %.1f MB; %.2f s (%.2f s of processor time); peak +%.1f MB "
+                "(%.2f x the catalogue); %s\n",
+                what, bytes / 1e6, seconds.count(), cpu, peak / 1e6, peak / bytes, result.c_str());
+    return 0;
+}
+
+int Load(const fs::path& disc) {
+    return Measure("load", disc, [&] {
+        disc::Catalogue catalogue;
+        disc::LoadCatalogue(catalogue, disc);
+        long items = 0;
+        for (int s = 1; s <= disc::kSectionCount; ++s)
+            items += catalogue.ItemCount(s);
+        return std::to_string(items) + " items";
+    });
+}
+
+// The whole check and its readable report, written beside the disc folder.
+int Check(const fs::path& disc, unsigned threads) {
+    const fs::path report = disc.string() + "-report.txt";
+    return Measure(("check, " + std::to_string(threads) + " threads").c_str(), disc, [&] {
+        const auto findings = disc::check::CheckDisc(disc, {threads, {}});
+        std::ofstream out(report, std::ios::binary);
+        disc::check::WriteTextReport(out, disc.string(), findings);
+        out.close();
+        const auto counts = disc::check::CountFindings(findings);
+        return std::to_string(counts.errors + counts.warnings + counts.notes) + " findings, " +
+               std::to_string(findings.size()) + " listed, report " +
+               std::to_string(fs::file_size(report) / 1000) + " kB";
+    });
+}
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    const std::string mode = argc >= 3 ? argv[1] : "";
+    if (mode == "--make-catalogue" && argc == 4)
+        return MakeCatalogue(argv[2], std::atol(argv[3]));
+    if (mode == "--make-huge-pictures" && argc == 5)
+        return MakeHugePictures(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
+    if (mode == "--load")
+        return Load(argv[2]);
+    if (mode == "--check")
+        return Check(argv[2], argc >= 4 ? unsigned(std::atoi(argv[3])) : 0);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -24,28 +24,6 @@ namespace {
 
 const std::string kEmptyText;
 
-constexpr char kFieldSeparator = '@';
-
-// Fields 1 to 4 of a record line; later fields are not kept.
-struct RecordFields {
-    std::string_view code, name, pathFragment, description;
-};
-
-// Runs twice for each record line: separators are found a block of bytes at a time (memchr),
-// not tested byte by byte.
-RecordFields SplitRecord(std::string_view line) {
-    std::array<std::string_view, 4> fields{};
-    std::size_t start = 0;
-    for (std::string_view& field : fields) {
-        const std::size_t end = std::min(line.find(kFieldSeparator, start), line.size());
-        field = line.substr(start, end - start);
-        if (end == line.size())
-            break;
-        start = end + 1;
-    }
-    return {fields[0], fields[1], fields[2], fields[3]};
-}
-
 std::string LastLine(const std::vector<std::string>& lines) {
     return lines.empty() ? std::string() : lines.back();
 }
@@ -64,6 +42,25 @@ void ReleaseFreedMemory() {
 
 } // namespace
 
+// Runs twice for each record line: separators are found a block of bytes at a time (memchr),
+// not tested byte by byte.
+RecordFields SplitRecord(std::string_view line) {
+    std::array<std::string_view, 4> fields{};
+    std::size_t start = 0;
+    for (std::string_view& field : fields) {
+        const std::size_t end = std::min(line.find(kFieldSeparator, start), line.size());
+        field = line.substr(start, end - start);
+        if (end == line.size())
+            break;
+        start = end + 1;
+    }
+    return {fields[0], fields[1], fields[2], fields[3]};
+}
+
+std::size_t CountRecordFields(std::string_view line) {
+    return 1 + std::size_t(std::count(line.begin(), line.end(), kFieldSeparator));
+}
+
 // Fills a catalogue's items from the sorted record lines: two passes, the first measuring
 // each section, so that the texts and offsets are allocated once at their final size.
 class CatalogueBuilder {
@@ -77,7 +74,7 @@ class CatalogueBuilder {
         std::vector<bool> kept(lines.size());
         for (const std::size_t line : sorted)
             kept[line] = true;
-        const auto measure = [&](std::size_t s, const RecordFields& f) {
+        const auto measure = [&](std::size_t s, const RecordFields& f, std::size_t) {
             ++itemCounts[s];
             textBytes[s] += f.name.size() + f.pathFragment.size() + f.description.size();
         };
@@ -102,7 +99,7 @@ class CatalogueBuilder {
         std::string text(bytes, '\0');
         std::vector<Catalogue::ItemStart> starts(items + 1, {bytes, bytes, bytes});
 
-        const auto put = [&](std::size_t s, const RecordFields& f) {
+        const auto put = [&](std::size_t s, const RecordFields& f, std::size_t) {
             Catalogue::ItemStart& start = starts[nextItem[s]++];
             std::size_t& at = nextText[s];
             start.name = at;
@@ -120,13 +117,27 @@ class CatalogueBuilder {
         catalogue.sectionStarts_ = sectionStarts;
     }
 
+    // The line of each item, found by the same rule in a pass of its own, so that a load that
+    // does not ask for them does not pay for them.
+    static void ItemLines(const TextLines& lines, const std::vector<std::size_t>& sorted,
+                          const Catalogue& catalogue, std::vector<std::size_t>& itemLines) {
+        itemLines.assign(catalogue.sectionStarts_[kSectionCount], 0);
+        std::array<std::size_t, kSectionCount> next{};
+        std::copy(catalogue.sectionStarts_.begin(), catalogue.sectionStarts_.end() - 1,
+                  next.begin());
+        for (const std::size_t line : sorted)
+            UseItem(lines, line, [&](std::size_t s, const RecordFields&, std::size_t from) {
+                itemLines[next[s]++] = from;
+            });
+    }
+
   private:
-    // Calls `use(section index, fields)` when the line belongs to a section.
+    // Calls `use(section index, fields, line)` when the line gives an item.
     template <typename Use>
     static void UseItem(const TextLines& lines, std::size_t line, const Use& use) {
         const RecordFields f = SplitRecord(lines[line]);
         if (const auto section = SectionForCode(f.code))
-            use(std::size_t(*section - 1), f);
+            use(std::size_t(*section - 1), f, line);
     }
 
     static std::size_t Put(std::string& text, std::size_t at, std::string_view field) {
@@ -134,6 +145,13 @@ class CatalogueBuilder {
         return at + field.size();
     }
 };
+
+void BuildSections(Catalogue& catalogue, const TextLines& lines,
+                   const std::vector<std::size_t>& sorted, std::vector<std::size_t>* itemLines) {
+    CatalogueBuilder::Build(lines, sorted, catalogue);
+    if (itemLines)
+        CatalogueBuilder::ItemLines(lines, sorted, catalogue, *itemLines);
+}
 
 int Catalogue::ItemCount(int section) const {
     if (section < 1 || section > kSectionCount)
@@ -176,7 +194,7 @@ void LoadCatalogue(Catalogue& catalogue, const std::filesystem::path& discRoot) 
         catalogue.aboutMidiText_ =
             LastLine(ReadTextFileLines(ResolveDiscPath(discRoot, kAboutMidiFile)));
 
-        CatalogueBuilder::Build(lines, SortedDistinctLines(lines, KeyBudgetFor(lines)), catalogue);
+        BuildSections(catalogue, lines, SortedDistinctLines(lines, KeyBudgetFor(lines)));
     }
     if (textBytes >= kReleaseAfterTextBytes)
         ReleaseFreedMemory();

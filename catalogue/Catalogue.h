@@ -1,10 +1,12 @@
 #pragma once
 
 #include "catalogue/SectionTable.h"
+#include "catalogue/TextFile.h"
 
 #include <array>
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +60,33 @@ extern const std::array<const char*, 5> kRecordFiles;
 extern const char* const kMenuFile;
 extern const char* const kAboutManualFile;
 extern const char* const kAboutMidiFile;
+
+// The byte between the fields of a record line; no field can hold it.
+constexpr char kFieldSeparator = '@';
+
+// Fields 1 to 4 of a record line (missing ones empty), as views into it; later fields are
+// not kept.
+struct RecordFields {
+    std::string_view code, name, pathFragment, description;
+};
+RecordFields SplitRecord(std::string_view line);
+
+// How many fields a record line has: one more than its separators.
+std::size_t CountRecordFields(std::string_view line);
+
+// The section (1 to 19) a record line gives an item to, or nothing when its first field is not
+// exactly a section code.
+inline std::optional<int> SectionOfRecord(std::string_view line) {
+    return SectionForCode(SplitRecord(line).code);
+}
+
+// Fills the sections of `catalogue` from the record lines as LoadCatalogue does: `sorted` is
+// the catalogue's order of them (SortedDistinctLines), and each line that gives an item is
+// appended to its section in that order. `itemLines`, when given, receives the line each item
+// came from: the items of section 1 first, then those of section 2, and so on.
+void BuildSections(Catalogue& catalogue, const TextLines& lines,
+                   const std::vector<std::size_t>& sorted,
+                   std::vector<std::size_t>* itemLines = nullptr);
 
 // Reads the eight catalogue files below `discRoot` (file names matched without regard to
 // case) and fills `catalogue`. Throws InOutError on the first file that cannot be read; the

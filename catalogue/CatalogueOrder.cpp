@@ -23,6 +23,11 @@ struct Entry {
 
 constexpr std::size_t kHeadBytes = sizeof(Entry::head);
 
+// A line left out, and the one that stays in its place.
+struct LineDrop {
+    std::size_t dropped, kept;
+};
+
 // Copied out first, so that a full word is read in one load (and byte swap).
 std::uint64_t BigEndianWord(std::string_view bytes) {
     unsigned char word[8] = {};
@@ -98,10 +103,12 @@ class RunKeys {
     std::vector<std::size_t> ends_;
 };
 
-// The run's entries sorted by key, ties in reading order; of equal keys the earliest kept.
+// The run's entries sorted by key, ties in reading order; of equal keys the earliest kept, and
+// each line left out noted in `drops` beside the line that stays (when there is `drops`).
 // Returns where the kept ones end.
 std::vector<Entry>::iterator SortRun(std::vector<Entry>::iterator begin,
-                                     std::vector<Entry>::iterator end, const RunKeys& keys) {
+                                     std::vector<Entry>::iterator end, const RunKeys& keys,
+                                     std::vector<LineDrop>* drops) {
     const auto compare = [&keys](const Entry& a, const Entry& b) {
         const int c = CompareHeads(a, b);
         return c != 0 ? c : CompareTails(keys.KeyOf(a.line), keys.KeyOf(b.line));
@@ -110,8 +117,16 @@ std::vector<Entry>::iterator SortRun(std::vector<Entry>::iterator begin,
         const int c = compare(a, b);
         return c != 0 ? c < 0 : a.line < b.line;
     });
-    return std::unique(begin, end,
-                       [&](const Entry& a, const Entry& b) { return compare(a, b) == 0; });
+    if (begin == end)
+        return end;
+    auto kept = begin;
+    for (auto it = begin + 1; it != end; ++it) {
+        if (compare(*kept, *it) != 0)
+            *++kept = *it;
+        else if (drops)
+            drops->push_back({it->line, kept->line});
+    }
+    return kept + 1;
 }
 
 struct Run {
@@ -137,9 +152,11 @@ struct MergeKey {
 
 // Merges the sorted runs (in reading order) into one, dropping a line whose key equals the
 // last one kept: of equal keys the earliest run's line comes first, so the line read first
-// stays. Heads are compared by their entries; the full keys only when the heads tie.
+// stays. Heads are compared by their entries; the full keys only when the heads tie. Lines
+// left out are noted in `drops` when there is `drops`.
 std::vector<std::size_t> MergeRuns(const TextLines& lines, const std::vector<Entry>& entries,
-                                   std::vector<Run> runs, const WordSort& sort) {
+                                   std::vector<Run> runs, const WordSort& sort,
+                                   std::vector<LineDrop>* drops) {
     std::vector<MergeKey> runKeys(runs.size());
     const auto compare = [&](const Entry& a, MergeKey& keyA, const Entry& b, MergeKey& keyB) {
         const int c = CompareHeads(a, b);
@@ -174,6 +191,8 @@ std::vector<std::size_t> MergeRuns(const TextLines& lines, const std::vector<Ent
             last = head;
             if (runKeys[r].line == head.line)
                 std::swap(lastKey, runKeys[r]); // the key is kept for the next comparison
+        } else if (drops) {
+            drops->push_back({head.line, last.line});
         }
         if (++runs[r].begin != runs[r].end)
             std::push_heap(heads.begin(), heads.end(), later);
@@ -183,13 +202,28 @@ std::vector<std::size_t> MergeRuns(const TextLines& lines, const std::vector<Ent
     return merged;
 }
 
-} // namespace
-
-std::size_t KeyBudgetFor(const TextLines& lines) {
-    return std::max(lines.textBytes(), kLeastKeyBudget);
+// Tells of every line left out with the line that stays in its place. The merge's drops name
+// lines that stay; a run's drop names its run's line, which the merge may have left out too.
+void TellDrops(const std::vector<LineDrop>& runDrops, std::vector<LineDrop> mergeDrops,
+               const DroppedLine& dropped) {
+    const auto byDropped = [](const LineDrop& a, const LineDrop& b) {
+        return a.dropped < b.dropped;
+    };
+    std::sort(mergeDrops.begin(), mergeDrops.end(), byDropped);
+    for (const LineDrop& drop : mergeDrops)
+        dropped(drop.dropped, drop.kept);
+    for (const LineDrop& drop : runDrops) {
+        const auto merged = std::lower_bound(mergeDrops.begin(), mergeDrops.end(),
+                                             LineDrop{drop.kept, 0}, byDropped);
+        const bool keptDropped = merged != mergeDrops.end() && merged->dropped == drop.kept;
+        dropped(drop.dropped, keptDropped ? merged->kept : drop.kept);
+    }
 }
 
-std::vector<std::size_t> SortedDistinctLines(const TextLines& lines, std::size_t keyBudget) {
+// The catalogue's order, noting the lines left out within runs and in the merge where asked.
+std::vector<std::size_t> SortAndMerge(const TextLines& lines, std::size_t keyBudget,
+                                      std::vector<LineDrop>* runDrops,
+                                      std::vector<LineDrop>* mergeDrops) {
     const WordSort sort;
     std::vector<Entry> entries;
     entries.reserve(lines.size());
@@ -202,7 +236,7 @@ std::vector<std::size_t> SortedDistinctLines(const TextLines& lines, std::size_t
             for (std::size_t line = keys.first(); line < keys.first() + keys.size(); ++line)
                 entries.push_back(EntryFor(line, keys.KeyOf(line)));
             const auto begin = entries.begin() + std::ptrdiff_t(keys.first());
-            const auto end = SortRun(begin, entries.end(), keys);
+            const auto end = SortRun(begin, entries.end(), keys, runDrops);
             runs.push_back(
                 {std::size_t(begin - entries.begin()), std::size_t(end - entries.begin())});
             keys.Next();
@@ -224,7 +258,26 @@ std::vector<std::size_t> SortedDistinctLines(const TextLines& lines, std::size_t
             order.push_back(entries[i].line);
         return order;
     }
-    return MergeRuns(lines, entries, std::move(runs), sort);
+    return MergeRuns(lines, entries, std::move(runs), sort, mergeDrops);
+}
+
+} // namespace
+
+std::size_t KeyBudgetFor(const TextLines& lines) {
+    return std::max(lines.textBytes(), kLeastKeyBudget);
+}
+
+std::vector<std::size_t> SortedDistinctLines(const TextLines& lines, std::size_t keyBudget,
+                                             const DroppedLine& dropped) {
+    if (!dropped)
+        return SortAndMerge(lines, keyBudget, nullptr, nullptr);
+    // Lines left out within a run, beside the run's line that stays: a line the merge then
+    // leaves out in turn hands its place on to the line that stays there.
+    std::vector<LineDrop> runDrops;
+    std::vector<LineDrop> mergeDrops;
+    std::vector<std::size_t> order = SortAndMerge(lines, keyBudget, &runDrops, &mergeDrops);
+    TellDrops(runDrops, std::move(mergeDrops), dropped);
+    return order;
 }
 
 } // namespace disc

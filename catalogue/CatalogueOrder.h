@@ -3,6 +3,7 @@
 #include "catalogue/TextFile.h"
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 namespace disc {
@@ -15,7 +16,12 @@ namespace disc {
 // then merged. Each line keeps the first 16 bytes of its key beside its number (24 bytes a
 // line), which decide most comparisons; the merge keys a line again only where those tie.
 // A catalogue whose keys fit in the budget is sorted in one run.
-std::vector<std::size_t> SortedDistinctLines(const TextLines& lines, std::size_t keyBudget);
+//
+// `dropped`, when given, is told of each line left out and the line that stays in its place
+// (the one read first of those equal to it), in no particular order.
+using DroppedLine = std::function<void(std::size_t dropped, std::size_t kept)>;
+std::vector<std::size_t> SortedDistinctLines(const TextLines& lines, std::size_t keyBudget,
+                                             const DroppedLine& dropped = {});
 
 // The budget LoadCatalogue uses: as many key bytes as the text has, and never less than a
 // few megabytes, so that an ordinary catalogue is sorted in one run.

@@ -4,27 +4,32 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/DiscPath.h"
 #include "catalogue/IoError.h"
-#include "catalogue/TextFile.h"
 
-#include <array>
+#include <algorithm>
 #include <new>
+#include <optional>
+#include <span>
 
 namespace disc::check {
 
 namespace {
 
-constexpr char kLf = '\n';
-constexpr char kCr = '\r';
-constexpr char kCtrlZ = '\x1A';
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // The first line a kind of trouble shows on, and how many lines show it.
 struct LineTally {
-    int first = 0;
-    int count = 0;
-    void Add(int line) {
+    std::size_t first = 0;
+    std::size_t count = 0;
+    void Add(std::size_t line) {
+        if (count > 0 && line == last)
+            return; // one line, counted once
         if (count++ == 0)
             first = line;
+        last = line;
     }
+
+  private:
+    std::size_t last = 0;
 };
 
 std::string MoreLines(const LineTally& tally) {
@@ -62,15 +67,122 @@ bool IsUtf8Cyrillic(std::string_view line) {
     return cyrillic;
 }
 
-bool OnlyLineEndsAndCtrlZ(std::string_view rest) {
-    return rest.find_first_not_of("\r\n\x1A") == std::string_view::npos;
+// What the reader dropped from one file; line numbers from 1.
+struct FileDrops {
+    LineTally cutLines, loneCrs;
+    std::optional<std::pair<std::size_t, std::size_t>> endedAt; // line, lines left unread
+};
+
+// Listens to the browser's reader as it splits the files: what it drops is told once, each
+// byte at most once, so this costs time in proportion to the text.
+class DropTally : public DroppedText {
+  public:
+    explicit DropTally(std::size_t files) : files_(files) {}
+
+    const FileDrops& operator[](std::size_t file) const { return files_[file]; }
+
+    void LoneCr(std::size_t file, std::size_t line) override { files_[file].loneCrs.Add(line + 1); }
+    // A line cut short loses something only when more than Ctrl+Z bytes (and the CR of its
+    // CR LF) follow.
+    void LineCut(std::size_t file, std::size_t line, std::string_view skipped) override {
+        if (skipped.find_first_not_of("\x1A\r") != std::string_view::npos)
+            files_[file].cutLines.Add(line + 1);
+    }
+    // Ctrl+Z and line ends alone after the end are what many editors leave there: harmless.
+    void TextEnded(std::size_t file, std::size_t line, std::string_view rest) override {
+        if (rest.find_first_not_of("\r\n\x1A") == std::string_view::npos)
+            return;
+        const auto lineEnds = std::size_t(std::count(rest.begin(), rest.end(), '\n'));
+        files_[file].endedAt = {line + 1, lineEnds + 1};
+    }
+
+  private:
+    std::vector<FileDrops> files_;
+};
+
+// Reports what was dropped from one file, and its lines' text that the browser misreads.
+// `lines(n)` is the file's line n (from 0), `count` how many it has.
+template <typename LineOf>
+void ReportText(const std::string& file, const FileDrops& drops, std::size_t count,
+                const LineOf& lines, Findings& findings) {
+    if (count > 0 && lines(0).starts_with(kByteOrderMark)) {
+        findings.push_back({Kind::NotWindows1251,
+                            {file, 1},
+                            "starts with a UTF-8 byte-order mark, which becomes part of the first "
+                            "line's text"});
+    }
+    if (drops.endedAt) {
+        const auto [line, lost] = *drops.endedAt;
+        findings.push_back({Kind::CtrlZEndsFile,
+                            {file, int(line)},
+                            "Ctrl+Z at the start of line " + std::to_string(line) +
+                                " ends the text: everything after it (up to " +
+                                std::to_string(lost) + " lines) is never read"});
+    }
+    LineTally utf8;
+    for (std::size_t n = 0; n < count; ++n) {
+        if (IsUtf8Cyrillic(lines(n)))
+            utf8.Add(n + 1);
+    }
+    if (utf8.count > 0) {
+        findings.push_back({Kind::NotWindows1251,
+                            {file, int(utf8.first)},
+                            "Cyrillic text written in UTF-8; the browser shows it as Windows-1251, "
+                            "garbled" +
+                                MoreLines(utf8)});
+    }
+    if (drops.cutLines.count > 0) {
+        findings.push_back({Kind::CtrlZCutsLine,
+                            {file, int(drops.cutLines.first)},
+                            "Ctrl+Z inside the line: the rest of the line is skipped" +
+                                MoreLines(drops.cutLines)});
+    }
+    if (drops.loneCrs.count > 0) {
+        findings.push_back({Kind::LoneCr,
+                            {file, int(drops.loneCrs.first)},
+                            "a CR not followed by LF is dropped, it does not end the line" +
+                                MoreLines(drops.loneCrs)});
+    }
 }
 
-int CountLineEnds(std::string_view bytes) {
-    int n = 0;
-    for (const char c : bytes)
-        n += c == kLf;
-    return n;
+// Reports a file the browser could not read, with the browser's own message.
+void ReportFailure(const std::exception_ptr& failure, const std::string& file, Findings& findings) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const InOutError& e) {
+        const bool missing = e.code() == io_code::FileNotFound || e.code() == io_code::PathNotFound;
+        findings.push_back(
+            {missing ? Kind::CatalogueFileMissing : Kind::CatalogueFileUnreadable,
+             {file, 0},
+             "the browser stops with \"" + ErrorBoxText(e.what()) + "\" and shows no items"});
+    } catch (const std::bad_alloc&) {
+        findings.push_back({Kind::CatalogueFileUnreadable,
+                            {file, 0},
+                            "too big to read: the browser stops with \"Out of memory.\""});
+    }
+}
+
+// Reads catalogue files with the browser's reader; each that cannot be read is reported and
+// reads as empty, and what the reader drops or misreads in the others is reported.
+TextLines ReadFiles(const std::filesystem::path& root, std::span<const char* const> windowsPaths,
+                    std::vector<TextFileRead>& reads, Findings& findings) {
+    std::vector<std::filesystem::path> files;
+    for (const char* file : windowsPaths)
+        files.push_back(ResolveDiscPath(root, file));
+    DropTally drops(files.size());
+    TextLines lines = ReadEveryTextFile(files, reads, &drops);
+    for (std::size_t f = 0; f < files.size(); ++f) {
+        const std::string name = ReportedName(windowsPaths[f]);
+        if (reads[f].failure) {
+            ReportFailure(reads[f].failure, name, findings);
+            continue;
+        }
+        const std::size_t first = reads[f].firstLine;
+        const std::size_t end = f + 1 < files.size() ? reads[f + 1].firstLine : lines.size();
+        ReportText(
+            name, drops[f], end - first, [&](std::size_t n) { return lines[first + n]; }, findings);
+    }
+    return lines;
 }
 
 } // namespace
@@ -79,127 +191,40 @@ std::string ReportedName(const char* windowsPath) {
     std::string name(windowsPath);
     if (name.starts_with(".\\"))
         name.erase(0, 2);
-    for (char& c : name) {
-        if (c == '\\')
-            c = '/';
-    }
+    std::replace(name.begin(), name.end(), '\\', '/');
     return name;
 }
 
-void CheckTextBytes(std::string_view bytes, const std::string& file, Findings& findings) {
-    if (bytes.starts_with("\xEF\xBB\xBF")) {
-        findings.push_back({Kind::NotWindows1251,
-                            {file, 1},
-                            "starts with a UTF-8 byte-order mark, which becomes part of the first "
-                            "line's text"});
-    }
-
-    // Walks the bytes with the reader's own rules, so line numbers match the lines it gives.
-    LineTally utf8, cutLines, loneCrs;
-    int line = 1;
-    size_t i = 0;
-    while (i < bytes.size()) {
-        if (bytes[i] == kCtrlZ) {
-            if (!OnlyLineEndsAndCtrlZ(bytes.substr(i))) {
-                const int lost = CountLineEnds(bytes.substr(i)) + 1;
-                findings.push_back({Kind::CtrlZEndsFile,
-                                    {file, line},
-                                    "Ctrl+Z at the start of line " + std::to_string(line) +
-                                        " ends the text: everything after it (up to " +
-                                        std::to_string(lost) + " lines) is never read"});
-            }
-            break;
-        }
-        const size_t start = i;
-        bool cut = false;
-        bool crAlone = false;
-        size_t end = i;
-        while (i < bytes.size()) {
-            const char c = bytes[i++];
-            if (c == kLf)
-                break;
-            if (c == kCr) {
-                if (i < bytes.size() && bytes[i] == kLf) {
-                    ++i;
-                    break;
-                }
-                crAlone = true;
-                continue;
-            }
-            if (c == kCtrlZ && !cut) {
-                const size_t lineEnd = bytes.find_first_of("\r\n", i);
-                const auto rest = bytes.substr(
-                    i, (lineEnd == std::string_view::npos ? bytes.size() : lineEnd) - i);
-                cut = rest.find_first_not_of(kCtrlZ) != std::string_view::npos;
-            }
-            end = i;
-        }
-        if (IsUtf8Cyrillic(bytes.substr(start, end - start)))
-            utf8.Add(line);
-        if (cut)
-            cutLines.Add(line);
-        if (crAlone)
-            loneCrs.Add(line);
-        ++line;
-    }
-
-    if (utf8.count > 0) {
-        findings.push_back({Kind::NotWindows1251,
-                            {file, utf8.first},
-                            "Cyrillic text written in UTF-8; the browser shows it as Windows-1251, "
-                            "garbled" +
-                                MoreLines(utf8)});
-    }
-    if (cutLines.count > 0) {
-        findings.push_back(
-            {Kind::CtrlZCutsLine,
-             {file, cutLines.first},
-             "Ctrl+Z inside the line: the rest of the line is skipped" + MoreLines(cutLines)});
-    }
-    if (loneCrs.count > 0) {
-        findings.push_back(
-            {Kind::LoneCr,
-             {file, loneCrs.first},
-             "a CR not followed by LF is dropped, it does not end the line" + MoreLines(loneCrs)});
-    }
+Location CatalogueText::Where(std::size_t line) const {
+    const auto file =
+        std::upper_bound(recordFiles.begin(), recordFiles.end(), line,
+                         [](std::size_t n, const RecordFile& f) { return n < f.firstLine; });
+    if (file == recordFiles.begin())
+        return {};
+    return {std::prev(file)->name, int(line - std::prev(file)->firstLine + 1)};
 }
 
 CatalogueText ReadCatalogueText(const std::filesystem::path& root, Findings& findings) {
     CatalogueText text;
-    const auto readFile = [&](const char* windowsPath) -> std::vector<std::string> {
-        const std::string name = ReportedName(windowsPath);
-        std::string bytes;
-        try {
-            bytes = ReadFileBytes(ResolveDiscPath(root, windowsPath));
-        } catch (const InOutError& e) {
-            const bool missing =
-                e.code() == io_code::FileNotFound || e.code() == io_code::PathNotFound;
-            findings.push_back(
-                {missing ? Kind::CatalogueFileMissing : Kind::CatalogueFileUnreadable,
-                 {name, 0},
-                 "the browser stops with \"" + ErrorBoxText(e.what()) + "\" and shows no items"});
-            text.complete = false;
-            return {};
-        } catch (const std::bad_alloc&) {
-            findings.push_back({Kind::CatalogueFileUnreadable,
-                                {name, 0},
-                                "too big to read: the browser stops with \"Out of memory.\""});
-            text.complete = false;
-            return {};
-        }
-        CheckTextBytes(bytes, name, findings);
-        return SplitTextLines(bytes);
-    };
-
-    for (const char* file : kRecordFiles) {
-        const std::string name = ReportedName(file);
-        int n = 0;
-        for (auto& line : readFile(file))
-            text.recordLines.push_back({{name, ++n}, std::move(line)});
+    std::vector<TextFileRead> reads;
+    text.recordLines = ReadFiles(root, kRecordFiles, reads, findings);
+    for (std::size_t f = 0; f < kRecordFiles.size(); ++f) {
+        // A file that gives no lines begins where the next one does, so Where() passes over it.
+        text.recordFiles.push_back({ReportedName(kRecordFiles[f]), reads[f].firstLine});
+        text.complete = text.complete && !reads[f].failure;
     }
-    text.menuLines = readFile(kMenuFile);
-    readFile(kAboutManualFile);
-    readFile(kAboutMidiFile);
+
+    const TextLines menu = ReadFiles(root, std::span(&kMenuFile, 1), reads, findings);
+    text.menuRead = !reads.front().failure;
+    text.complete = text.complete && text.menuRead;
+    text.menuLines.reserve(menu.size());
+    for (std::size_t n = 0; n < menu.size(); ++n)
+        text.menuLines.emplace_back(menu[n]);
+
+    for (const char* about : {kAboutManualFile, kAboutMidiFile}) {
+        ReadFiles(root, std::span(&about, 1), reads, findings);
+        text.complete = text.complete && !reads.front().failure;
+    }
     return text;
 }
 

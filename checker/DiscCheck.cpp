@@ -1,7 +1,9 @@
 #include "checker/DiscCheck.h"
 
+#include "catalogue/DiscFolders.h"
 #include "catalogue/IoError.h"
 #include "checker/CatalogueRead.h"
+#include "checker/DiscTree.h"
 #include "checker/ItemCheck.h"
 #include "checker/MenuCheck.h"
 #include "checker/RecordCheck.h"
@@ -39,28 +41,36 @@ Findings CheckDisc(const fs::path& discFolder, const CheckOptions& options) {
     if (root.filename().empty() && root.has_relative_path())
         root = root.parent_path();
 
+    // Listings shared by every check: the browser's, for resolving paths as it does, and the
+    // tree's, for what is there.
+    DiscFolders folders;
+    DiscTree tree(root.native());
     Findings findings;
-    const CatalogueText text = ReadCatalogueText(root, findings);
-    const std::vector<CheckedItem> items = CheckRecordLines(text.recordLines, findings);
+    ContentUse use;
+    {
+        CatalogueText text = ReadCatalogueText(root, findings);
+        const CheckedCatalogue checked = CheckRecordLines(text, findings);
+        text.recordLines = {}; // the items hold their own texts now
 
-    SectionSizes sizes{};
-    for (const auto& item : items)
-        ++sizes[size_t(item.section - 1)];
-    CheckMenu(text.menuLines, sizes, findings);
+        // Nothing is said about menus that could not be read.
+        if (text.menuRead) {
+            SectionSizes sizes{};
+            for (int s = 1; s <= kSectionCount; ++s)
+                sizes[size_t(s - 1)] = checked.catalogue.ItemCount(s);
+            CheckMenu(text.menuLines, sizes, findings);
+        }
+        use = CheckItems(tree, folders, text, checked, findings);
+    }
 
-    const ContentUse use = CheckItems(root, items, findings);
     // The tree is walked while the pictures decode; its findings follow the pictures'.
     Findings treeFindings;
-    CheckPictures(use.pictures, options.threads, options.progress, findings, [&] {
-        CheckNames(root, treeFindings);
-        CheckUnusedFolders(root, use, treeFindings);
+    DecodeBudget budget(options.pictureMemory);
+    CheckPictures(use.pictures, options.threads, budget, options.progress, findings, [&] {
+        CheckNames(tree, treeFindings);
+        CheckUnusedFolders(tree, folders, use, treeFindings);
     });
-    findings.insert(findings.end(), treeFindings.begin(), treeFindings.end());
-
-    // Errors first; findings of one kind together, in the order the checks found them.
-    std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
-        return std::pair(a.severity(), a.kind) < std::pair(b.severity(), b.kind);
-    });
+    findings.Append(treeFindings);
+    findings.SortBySeverityAndKind();
     return findings;
 }
 

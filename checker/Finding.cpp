@@ -1,5 +1,6 @@
 #include "checker/Finding.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -24,6 +25,8 @@ constexpr std::array kKinds{
              "duplicate line drops an item"},
     KindInfo{Kind::DuplicateLine, Warning, "duplicate-line", "duplicate line dropped"},
     KindInfo{Kind::LaunchTargetMissing, Error, "launch-target-missing", "launch target missing"},
+    KindInfo{Kind::PathHoldsNul, Error, "path-holds-nul",
+             "path with a NUL byte (the item cannot be opened)"},
     KindInfo{Kind::PreviewMissing, Warning, "preview-missing", "preview picture missing"},
     KindInfo{Kind::FileItemsHaveNoPreview, Note, "file-items-have-no-preview",
              "file items have no preview"},
@@ -38,22 +41,57 @@ constexpr std::array kKinds{
              "empty caption for a section with items"},
     KindInfo{Kind::MenuLineNeverShown, Note, "menu-line-never-shown", "menu line never shown"},
     KindInfo{Kind::SectionOverCapacity, Warning, "section-over-500",
-             "section over the classic 500 items"},
+             "section of more items than older disc browsers show (500)"},
     KindInfo{Kind::RecordLinesOverCapacity, Warning, "record-lines-over-1000",
-             "over the classic 1000 record lines"},
+             "more record lines than older disc browsers read (1000)"},
     KindInfo{Kind::FieldsOverCapacity, Warning, "fields-over-18",
-             "line over the classic 18 fields"},
+             "line of more fields than older disc browsers keep (18)"},
     KindInfo{Kind::MenuLinesOverCapacity, Warning, "menu-lines-over-100",
-             "menu file over the classic 100 lines"},
+             "menu file of more lines than older disc browsers read (100)"},
     KindInfo{Kind::NameTooLong, Error, "name-too-long", "name over 64 characters (Joliet)"},
     KindInfo{Kind::NameHasForbiddenCharacter, Error, "name-forbidden-character",
              "name with a character Windows forbids"},
     KindInfo{Kind::NamesDifferOnlyInCase, Error, "names-differ-only-in-case",
              "names that differ only in letter case"},
+    KindInfo{Kind::FolderNotListed, Error, "folder-not-listed",
+             "folder that cannot be listed (left unchecked)"},
     KindInfo{Kind::UnusedFolders, Note, "unused-folders", "folders no item uses"},
 };
 
+static_assert(kKinds.size() == kKindCount, "every kind has a row");
+
 } // namespace
+
+Findings::Findings(std::initializer_list<Finding> findings) {
+    for (const Finding& finding : findings)
+        push_back(finding);
+}
+
+void Findings::push_back(Finding finding) {
+    if (counts_[std::size_t(finding.kind)]++ < kListedPerKind)
+        listed_.push_back(std::move(finding));
+}
+
+void Findings::Append(const Findings& other) {
+    for (const Finding& finding : other.listed_) {
+        if (counts_[std::size_t(finding.kind)] < kListedPerKind)
+            listed_.push_back(finding);
+        ++counts_[std::size_t(finding.kind)];
+    }
+    for (std::size_t k = 0; k < kKindCount; ++k)
+        counts_[k] += other.counts_[k] - std::min(other.counts_[k], kListedPerKind);
+}
+
+std::size_t Findings::Unlisted(Kind kind) const {
+    const std::size_t count = Count(kind);
+    return count - std::min(count, kListedPerKind);
+}
+
+void Findings::SortBySeverityAndKind() {
+    std::stable_sort(listed_.begin(), listed_.end(), [](const Finding& a, const Finding& b) {
+        return std::pair(a.severity(), a.kind) < std::pair(b.severity(), b.kind);
+    });
+}
 
 std::span<const KindInfo> KindTable() {
     return kKinds;

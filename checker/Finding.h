@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,6 +28,7 @@ enum class Kind {
     DuplicateLineLosesItem,
     DuplicateLine,
     LaunchTargetMissing,
+    PathHoldsNul,
     PreviewMissing,
     FileItemsHaveNoPreview,
     EnlargedMissing,
@@ -41,8 +45,10 @@ enum class Kind {
     NameTooLong,
     NameHasForbiddenCharacter,
     NamesDifferOnlyInCase,
-    UnusedFolders,
+    FolderNotListed,
+    UnusedFolders, // the last: kKindCount follows from it
 };
+constexpr std::size_t kKindCount = std::size_t(Kind::UnusedFolders) + 1;
 
 struct KindInfo {
     Kind kind;
@@ -75,6 +81,43 @@ struct Finding {
     Severity severity() const { return InfoFor(kind).severity; }
 };
 
-using Findings = std::vector<Finding>;
+// The findings of a check. Every finding is counted, but of each kind only the first
+// kListedPerKind are kept with their place and message: a catalogue of millions of lines with
+// one mistake in each says nothing in its millionth finding that the first hundred did not,
+// and its report stays readable (and small).
+class Findings {
+  public:
+    static constexpr std::size_t kListedPerKind = 100;
+
+    Findings() = default;
+    Findings(std::initializer_list<Finding> findings);
+
+    void push_back(Finding finding);
+    // Whether a finding of `kind` would still be listed; where not, Count() says enough and
+    // its message need not be made.
+    bool Lists(Kind kind) const { return Count(kind) < kListedPerKind; }
+    // Counts a finding of `kind` that is not listed.
+    void CountUnlisted(Kind kind) { ++counts_[std::size_t(kind)]; }
+    // Adds `other`'s findings and counts after these.
+    void Append(const Findings& other);
+
+    // The listed findings.
+    auto begin() const { return listed_.begin(); }
+    auto end() const { return listed_.end(); }
+    std::size_t size() const { return listed_.size(); }
+    bool empty() const { return listed_.empty(); }
+    const Finding& operator[](std::size_t i) const { return listed_[i]; }
+
+    // How many findings of `kind` there were, listed or not.
+    std::size_t Count(Kind kind) const { return counts_[std::size_t(kind)]; }
+    std::size_t Unlisted(Kind kind) const;
+
+    // Errors first, findings of one kind together, in the order they were found.
+    void SortBySeverityAndKind();
+
+  private:
+    std::vector<Finding> listed_;
+    std::array<std::size_t, kKindCount> counts_{};
+};
 
 } // namespace disc::check

@@ -3,6 +3,7 @@
 #include "browser/Navigation.h"
 #include "checker/RecordCheck.h"
 
+#include <array>
 #include <optional>
 #include <set>
 
@@ -69,15 +70,19 @@ bool EmptiedAfterPlacement(int line) {
 } // namespace
 
 bool SectionShowsPictures(int section) {
-    for (int menu = 1; menu <= kMenuCount; ++menu) {
-        for (int k = 1; k <= kSubItemCount; ++k) {
-            const SubItemAction& action = SubItemActionFor(menu, k);
-            if (action.kind == SubItemAction::Kind::Section && action.section == section &&
-                action.layout == Layout::Normal)
-                return true;
+    // Asked for every item: the menu tables are read once.
+    static const std::array<bool, kSectionCount> shows = [] {
+        std::array<bool, kSectionCount> sections{};
+        for (int menu = 1; menu <= kMenuCount; ++menu) {
+            for (int k = 1; k <= kSubItemCount; ++k) {
+                const SubItemAction& action = SubItemActionFor(menu, k);
+                if (action.kind == SubItemAction::Kind::Section && action.layout == Layout::Normal)
+                    sections[size_t(action.section - 1)] = true;
+            }
         }
-    }
-    return false;
+        return sections;
+    }();
+    return section >= 1 && section <= kSectionCount && shows[size_t(section - 1)];
 }
 
 void CheckMenu(const std::vector<std::string>& menuLines, const SectionSizes& sizes,
@@ -155,12 +160,14 @@ void CheckMenu(const std::vector<std::string>& menuLines, const SectionSizes& si
                                   "placing it, so the text never shows"
                                 : "no menu entry or sub-item takes its caption from this line"});
     }
-    if (menuLines.size() > size_t(kClassicMenuLines)) {
+    if (menuLines.size() > size_t(kOlderBrowserMenuLines)) {
         findings.push_back({Kind::MenuLinesOverCapacity,
-                            {kMenuReportName, kClassicMenuLines + 1},
+                            {kMenuReportName, kOlderBrowserMenuLines + 1},
                             std::to_string(menuLines.size()) +
-                                " lines; a classic browser reads the first " +
-                                std::to_string(kClassicMenuLines)});
+                                " lines; older disc browsers read only the first " +
+                                std::to_string(kOlderBrowserMenuLines) +
+                                " lines of the menu file (no browser shows a caption past line " +
+                                std::to_string(*used.rbegin()) + ")"});
     }
 }
 

@@ -14,7 +14,7 @@ using SectionSizes = std::array<int, kSectionCount>;
 
 // Checks the menu file against the browser's menu tables: sections with items that no visible
 // menu entry or sub-item leads to, empty captions of sub-items that lead to such sections, lines
-// the browser never shows, and the classic 100-line capacity.
+// the browser never shows, and more lines than older disc browsers read.
 void CheckMenu(const std::vector<std::string>& menuLines, const SectionSizes& sizes,
                Findings& findings);
 

@@ -13,19 +13,27 @@ bool IsSeparator(char c) {
     return c == '\\' || c == '/';
 }
 
-// The names of a Windows-style path as the resolver walks them: empty and "." names skipped.
-std::vector<std::string_view> WindowsNames(std::string_view path) {
-    std::vector<std::string_view> names;
+// Calls `use(name)` for each name of a Windows-style path as the resolver walks them: empty
+// and "." names skipped; stops early when `use` returns false.
+template <typename Use> void ForEachWindowsName(std::string_view path, const Use& use) {
     size_t i = 0;
     while (i <= path.size()) {
         size_t end = i;
         while (end < path.size() && !IsSeparator(path[end]))
             ++end;
         const std::string_view name = path.substr(i, end - i);
-        if (!name.empty() && name != ".")
-            names.push_back(name);
+        if (!name.empty() && name != "." && !use(name))
+            return;
         i = end + 1;
     }
+}
+
+std::vector<std::string_view> WindowsNames(std::string_view path) {
+    std::vector<std::string_view> names;
+    ForEachWindowsName(path, [&](std::string_view name) {
+        names.push_back(name);
+        return true;
+    });
     return names;
 }
 
@@ -48,13 +56,14 @@ std::string AsUtf8(const std::string& name) {
 }
 
 bool ClimbsAboveStart(std::string_view windowsPath) {
+    if (windowsPath.find("..") == std::string_view::npos)
+        return false;
     int depth = 0;
-    for (const auto name : WindowsNames(windowsPath)) {
+    ForEachWindowsName(windowsPath, [&](std::string_view name) {
         depth += name == ".." ? -1 : 1;
-        if (depth < 0)
-            return true;
-    }
-    return false;
+        return depth >= 0;
+    });
+    return depth < 0;
 }
 
 bool LiesOutside(const std::filesystem::path& canonicalRoot,

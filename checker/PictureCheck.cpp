@@ -2,6 +2,7 @@
 
 #include "browser/ErrorBoxText.h"
 #include "browser/JpegPicture.h"
+#include "browser/PictureFile.h"
 #include "catalogue/Failure.h"
 #include "checker/PathCheck.h"
 
@@ -10,14 +11,97 @@
 #include <condition_variable>
 #include <mutex>
 #include <new>
+#include <optional>
 #include <thread>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace disc::check {
 
-std::optional<std::string> PictureProblem(const std::filesystem::path& file) {
+namespace {
+
+// What decoding a picture may take besides its file's bytes: its pixels, and for a
+// progressive picture libjpeg's coefficients of the whole picture, two bytes a sample of each
+// component (four in CMYK) at most.
+std::uint64_t DecodeNeed(const JpegPicture& picture) {
+    const std::uint64_t pixels = std::uint64_t(picture.Width()) * std::uint64_t(picture.Height());
+    const std::uint64_t pixelBytes = picture.IsGreyscale() ? 1 : 3;
+    const std::uint64_t components = picture.IsGreyscale() ? 1 : 4;
+    return pixels * (pixelBytes + 2 * components);
+}
+
+// Bytes taken from the budget, given back when the decode ends however it ends.
+class Taken {
+  public:
+    explicit Taken(DecodeBudget& budget) : budget_(budget) {}
+    ~Taken() { budget_.Give(bytes_); }
+    Taken(const Taken&) = delete;
+    Taken& operator=(const Taken&) = delete;
+
+    std::uint64_t bytes() const { return bytes_; }
+    void Take(std::uint64_t bytes) {
+        budget_.Take(bytes);
+        bytes_ += bytes;
+    }
+    bool TryTakeMore(std::uint64_t more) {
+        if (!budget_.TryTakeMore(bytes_, more))
+            return false;
+        bytes_ += more;
+        return true;
+    }
+    void GiveAll() {
+        budget_.Give(bytes_);
+        bytes_ = 0;
+    }
+
+  private:
+    DecodeBudget& budget_;
+    std::uint64_t bytes_ = 0;
+};
+
+// Blocks of this size and more (a big picture's file bytes, pixels and coefficients) are
+// mapped on their own and handed back to the system as soon as they are freed. The
+// allocator's own line moves up to the size of the last such block freed, up to 32 MB: past
+// that, a big picture's file bytes come from the pool of the thread that read them, which
+// keeps them once freed, so each decoding thread would hold one more file's bytes.
+constexpr std::size_t kMappedFromBytes = std::size_t{4} << 20;
+
+void MapBigBlocksOnTheirOwn() {
+#if defined(__GLIBC__)
+    static const int set = ::mallopt(M_MMAP_THRESHOLD, int(kMappedFromBytes));
+    (void)set;
+#endif
+}
+
+// Loads and decodes the picture as the browser does, taking from the budget first what the
+// file's bytes and the decode will need. Throws as the browser's picture code does.
+void LoadAndDecode(const std::filesystem::path& file, DecodeBudget& budget) {
+    std::error_code ec;
+    const std::uint64_t fileBytes = std::filesystem::file_size(file, ec);
+    Taken taken(budget);
+    // A bigger file is refused before it is read.
+    taken.Take(ec || fileBytes > kMaxPictureFileBytes ? 0 : fileBytes);
+    std::optional<JpegPicture> picture(JpegPicture::Load(file));
+    const std::uint64_t need = DecodeNeed(*picture);
+    if (!taken.TryTakeMore(need)) {
+        // Wait for room holding nothing, then read the file again.
+        picture.reset();
+        const std::uint64_t all = taken.bytes() + need;
+        taken.GiveAll();
+        taken.Take(all);
+        picture.emplace(JpegPicture::Load(file));
+    }
+    picture->Decode();
+}
+
+} // namespace
+
+std::optional<std::string> PictureProblem(const std::filesystem::path& file, DecodeBudget& budget) {
+    MapBigBlocksOnTheirOwn();
     try {
-        JpegPicture picture = JpegPicture::Load(file);
-        picture.Decode();
+        LoadAndDecode(file, budget);
         return std::nullopt;
     } catch (const std::bad_alloc&) {
         return ErrorBoxText(OutOfMemory().what());
@@ -26,7 +110,7 @@ std::optional<std::string> PictureProblem(const std::filesystem::path& file) {
     }
 }
 
-void CheckPictures(const std::vector<PictureUse>& pictures, unsigned threads,
+void CheckPictures(const std::vector<PictureUse>& pictures, unsigned threads, DecodeBudget& budget,
                    const Progress& progress, Findings& findings,
                    const std::function<void()>& meanwhile) {
     const size_t total = pictures.size();
@@ -42,7 +126,7 @@ void CheckPictures(const std::vector<PictureUse>& pictures, unsigned threads,
 
     const auto work = [&] {
         for (size_t i = next++; i < total; i = next++) {
-            auto problem = PictureProblem(pictures[i].file);
+            auto problem = PictureProblem(pictures[i].file, budget);
             const std::lock_guard lock(mutex);
             problems[i] = std::move(problem);
             ++done;

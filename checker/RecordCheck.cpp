@@ -1,38 +1,15 @@
 #include "checker/RecordCheck.h"
 
+#include "catalogue/CatalogueOrder.h"
 #include "catalogue/Cp1251.h"
 #include "catalogue/SectionTable.h"
-#include "catalogue/WordSort.h"
 
 #include <algorithm>
-#include <array>
-#include <numeric>
+#include <utility>
 
 namespace disc::check {
 
 namespace {
-
-constexpr char kFieldSeparator = '@';
-
-std::string_view Field(std::string_view line, int n) {
-    size_t start = 0;
-    for (int i = 1; i < n; ++i) {
-        const size_t at = line.find(kFieldSeparator, start);
-        if (at == std::string_view::npos)
-            return {};
-        start = at + 1;
-    }
-    const size_t end = line.find(kFieldSeparator, start);
-    return line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-}
-
-int FieldCount(std::string_view line) {
-    return 1 + static_cast<int>(std::count(line.begin(), line.end(), kFieldSeparator));
-}
-
-std::optional<int> SectionOf(std::string_view line) {
-    return SectionForCode(Field(line, 1));
-}
 
 std::string Quoted(std::string_view cp1251) {
     return "\"" + Cp1251ToUtf8(cp1251) + "\"";
@@ -42,72 +19,79 @@ std::string At(const Location& where) {
     return where.file + ":" + std::to_string(where.line);
 }
 
-void CheckCodes(const std::vector<SourceLine>& lines, Findings& findings) {
-    for (const auto& line : lines) {
-        if (line.text.empty()) {
-            findings.push_back({Kind::EmptyRecordLine, line.where, "empty line, no item"});
+void CheckCodes(const CatalogueText& text, Findings& findings) {
+    const TextLines& lines = text.recordLines;
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        const std::string_view line = lines[n];
+        if (line.empty()) {
+            findings.push_back({Kind::EmptyRecordLine, text.Where(n), "empty line, no item"});
             continue;
         }
-        const std::string_view code = Field(line.text, 1);
-        const std::string why = WhyNoSection(code);
-        if (!why.empty()) {
-            findings.push_back(
-                {Kind::UnknownSectionCode, line.where, "first field " + Quoted(code) + ": " + why});
+        const std::string_view code = SplitRecord(line).code;
+        if (const std::string why = WhyNoSection(code); !why.empty()) {
+            findings.push_back({Kind::UnknownSectionCode, text.Where(n),
+                                "first field " + Quoted(code) + ": " + why});
         }
-        if (const int fields = FieldCount(line.text); fields > kClassicFields) {
-            findings.push_back({Kind::FieldsOverCapacity, line.where,
-                                std::to_string(fields) + " fields; a classic browser keeps " +
-                                    std::to_string(kClassicFields) +
-                                    " (fields past the fourth are never shown)"});
+        if (const std::size_t fields = CountRecordFields(line); fields > kOlderBrowserFields) {
+            findings.push_back({Kind::FieldsOverCapacity, text.Where(n),
+                                std::to_string(fields) +
+                                    " fields; older disc browsers keep only the first " +
+                                    std::to_string(kOlderBrowserFields) +
+                                    " fields of a line (no browser shows those past the fourth)"});
         }
     }
-    if (lines.size() > size_t(kClassicRecordLines)) {
-        findings.push_back({Kind::RecordLinesOverCapacity, lines[kClassicRecordLines].where,
+    if (lines.size() > std::size_t(kOlderBrowserRecordLines)) {
+        findings.push_back({Kind::RecordLinesOverCapacity, text.Where(kOlderBrowserRecordLines),
                             std::to_string(lines.size()) +
-                                " record lines; a classic browser reads the first " +
-                                std::to_string(kClassicRecordLines) + ", this is line " +
-                                std::to_string(kClassicRecordLines + 1)});
+                                " record lines; older disc browsers read only the first " +
+                                std::to_string(kOlderBrowserRecordLines) +
+                                " of the five files together (empty and duplicate lines count), "
+                                "so this line and those after it are lost there"});
     }
 }
 
-// The catalogue's de-duplication: sorted by the catalogue's order, and of lines with equal
-// sort keys only the earliest in reading order stays. Returns the kept lines' indices in order.
-std::vector<size_t> KeepDistinct(const std::vector<SourceLine>& lines, Findings& findings) {
-    const WordSort order;
-    std::vector<std::string> keys;
-    keys.reserve(lines.size());
-    for (const auto& line : lines)
-        keys.push_back(order.SortKey(line.text));
-
-    std::vector<size_t> index(lines.size());
-    std::iota(index.begin(), index.end(), size_t{0});
-    std::stable_sort(index.begin(), index.end(),
-                     [&](size_t a, size_t b) { return keys[a] < keys[b]; });
-
-    std::vector<size_t> kept;
-    for (size_t i = 0; i < index.size(); ++i) {
-        if (!kept.empty() && keys[index[i]] == keys[kept.back()]) {
-            const SourceLine& dropped = lines[index[i]];
-            const SourceLine& stays = lines[kept.back()];
-            const auto droppedSection = SectionOf(dropped.text);
-            if (!droppedSection)
-                continue; // it would have given no item anyway
-            const bool itemLost = SectionOf(stays.text) != droppedSection;
-            findings.push_back(
-                {itemLost ? Kind::DuplicateLineLosesItem : Kind::DuplicateLine, dropped.where,
-                 itemLost ? "equals " + At(stays.where) +
-                                " under the catalogue's order, which comes first and stays; "
-                                "that line is in no section or another one, so this item "
-                                "shows nowhere"
-                          : "equals " + At(stays.where) +
-                                " under the catalogue's order (letter case ignored); that "
-                                "earlier line stays, this one is dropped",
-                 stays.where});
-            continue;
-        }
-        kept.push_back(index[i]);
+// The lines the catalogue's order leaves out as equal to an earlier one, in reading order,
+// each with the line that stays in its place; those that would have given an item are
+// reported.
+void ReportDuplicates(const CatalogueText& text,
+                      std::vector<std::pair<std::size_t, std::size_t>> drops, Findings& findings) {
+    std::sort(drops.begin(), drops.end());
+    for (const auto& [dropped, kept] : drops) {
+        const auto droppedSection = SectionOfRecord(text.recordLines[dropped]);
+        if (!droppedSection)
+            continue; // it would have given no item anyway
+        const bool itemLost = SectionOfRecord(text.recordLines[kept]) != droppedSection;
+        const Location stays = text.Where(kept);
+        findings.push_back({itemLost ? Kind::DuplicateLineLosesItem : Kind::DuplicateLine,
+                            text.Where(dropped),
+                            itemLost ? "equals " + At(stays) +
+                                           " under the catalogue's order, which comes first and "
+                                           "stays; that line is in no section or another one, so "
+                                           "this item shows nowhere"
+                                     : "equals " + At(stays) +
+                                           " under the catalogue's order (letter case ignored); "
+                                           "that earlier line stays, this one is dropped",
+                            stays});
     }
-    return kept;
+}
+
+void CheckSectionSizes(const CatalogueText& text, const CheckedCatalogue& checked,
+                       Findings& findings) {
+    std::size_t first = 0; // the section's first item among all items
+    for (int section = 1; section <= kSectionCount; ++section) {
+        const int count = checked.catalogue.ItemCount(section);
+        if (count > kOlderBrowserSectionItems) {
+            findings.push_back({Kind::SectionOverCapacity,
+                                text.Where(checked.itemLines[first + kOlderBrowserSectionItems]),
+                                "section " + std::to_string(section) + " has " +
+                                    std::to_string(count) +
+                                    " items; older disc browsers show only " +
+                                    std::to_string(kOlderBrowserSectionItems) +
+                                    " items a section, and this line gives item " +
+                                    std::to_string(kOlderBrowserSectionItems + 1)});
+        }
+        first += std::size_t(count);
+    }
 }
 
 } // namespace
@@ -116,7 +100,7 @@ std::string WhyNoSection(std::string_view field) {
     if (SectionForCode(field))
         return "";
     if (field.empty())
-        return "empty, the line begins with \"@\"";
+        return std::string("empty, the line begins with \"") + kFieldSeparator + "\"";
     const auto first = field.find_first_not_of(" \t");
     const auto last = field.find_last_not_of(" \t");
     if (first == std::string_view::npos)
@@ -134,33 +118,20 @@ std::string WhyNoSection(std::string_view field) {
     return "not one of the 19 codes 1 to 9, A to I, K";
 }
 
-std::vector<CheckedItem> CheckRecordLines(const std::vector<SourceLine>& lines,
-                                          Findings& findings) {
-    CheckCodes(lines, findings);
-    std::array<std::vector<CheckedItem>, kSectionCount> sections;
-    for (const size_t i : KeepDistinct(lines, findings)) {
-        const SourceLine& line = lines[i];
-        if (const auto section = SectionOf(line.text)) {
-            sections[size_t(*section - 1)].push_back({*section, std::string(Field(line.text, 2)),
-                                                      std::string(Field(line.text, 3)),
-                                                      line.where});
-        }
-    }
+CheckedCatalogue CheckRecordLines(const CatalogueText& text, Findings& findings) {
+    CheckCodes(text, findings);
+    const TextLines& lines = text.recordLines;
+    std::vector<std::pair<std::size_t, std::size_t>> drops;
+    const std::vector<std::size_t> sorted =
+        SortedDistinctLines(lines, KeyBudgetFor(lines), [&](std::size_t dropped, std::size_t kept) {
+            drops.emplace_back(dropped, kept);
+        });
+    ReportDuplicates(text, std::move(drops), findings);
 
-    std::vector<CheckedItem> items;
-    for (const auto& section : sections) {
-        if (section.size() > size_t(kClassicSectionItems)) {
-            const CheckedItem& first = section[kClassicSectionItems];
-            findings.push_back(
-                {Kind::SectionOverCapacity, first.where,
-                 "section " + std::to_string(first.section) + " has " +
-                     std::to_string(section.size()) + " items; a classic browser shows the first " +
-                     std::to_string(kClassicSectionItems) + ", this line gives item " +
-                     std::to_string(kClassicSectionItems + 1)});
-        }
-        items.insert(items.end(), section.begin(), section.end());
-    }
-    return items;
+    CheckedCatalogue checked;
+    BuildSections(checked.catalogue, lines, sorted, &checked.itemLines);
+    CheckSectionSizes(text, checked, findings);
+    return checked;
 }
 
 } // namespace disc::check

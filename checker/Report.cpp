@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdio>
 #include <iomanip>
-#include <map>
 #include <unicode/utf8.h>
 
 namespace disc::check {
@@ -45,16 +44,17 @@ void AppendUtf8(std::string& out, UChar32 c) {
 
 Counts CountFindings(const Findings& findings) {
     Counts counts;
-    for (const auto& f : findings) {
-        switch (f.severity()) {
+    for (const auto& info : KindTable()) {
+        const int n = int(findings.Count(info.kind));
+        switch (info.severity) {
         case Severity::Error:
-            ++counts.errors;
+            counts.errors += n;
             break;
         case Severity::Warning:
-            ++counts.warnings;
+            counts.warnings += n;
             break;
         case Severity::Note:
-            ++counts.notes;
+            counts.notes += n;
             break;
         }
     }
@@ -88,7 +88,8 @@ void WriteTextReport(std::ostream& out, const std::string& disc, const Findings&
     out << "Checked " << disc << "\n";
     for (const Severity severity : kSeverities) {
         bool titled = false;
-        for (const auto& f : findings) {
+        for (std::size_t i = 0; i < findings.size(); ++i) {
+            const Finding& f = findings[i];
             if (f.severity() != severity)
                 continue;
             if (!titled) {
@@ -97,20 +98,25 @@ void WriteTextReport(std::ostream& out, const std::string& disc, const Findings&
             }
             out << "  " << Where(f.where) << ": " << InfoFor(f.kind).title << ": " << f.message
                 << "\n";
+            const bool lastOfKind = i + 1 == findings.size() || findings[i + 1].kind != f.kind;
+            if (const std::size_t more = findings.Unlisted(f.kind); lastOfKind && more > 0) {
+                out << "  … and " << Plural(int(more), "more finding")
+                    << " of this kind, not listed\n";
+            }
         }
     }
 
-    std::map<Kind, int> perKind;
-    for (const auto& f : findings)
-        ++perKind[f.kind];
-    if (!perKind.empty()) {
-        out << "\nCounts\n";
-        for (const auto& info : KindTable()) {
-            if (const auto it = perKind.find(info.kind); it != perKind.end()) {
-                out << "  " << std::left << std::setw(8) << SeverityName(info.severity)
-                    << std::right << std::setw(6) << it->second << "  " << info.title << "\n";
-            }
+    bool countsTitled = false;
+    for (const auto& info : KindTable()) {
+        const std::size_t count = findings.Count(info.kind);
+        if (count == 0)
+            continue;
+        if (!countsTitled) {
+            out << "\nCounts\n";
+            countsTitled = true;
         }
+        out << "  " << std::left << std::setw(8) << SeverityName(info.severity) << std::right
+            << std::setw(6) << count << "  " << info.title << "\n";
     }
     const Counts counts = CountFindings(findings);
     out << "\n"
@@ -136,9 +142,17 @@ void WriteJsonReport(std::ostream& out, const std::string& disc, const Findings&
             first = false;
         }
     }
+    out << (first ? "" : "\n  ") << "],\n  \"unlisted\": {";
+    first = true;
+    for (const auto& info : KindTable()) {
+        if (const std::size_t more = findings.Unlisted(info.kind)) {
+            out << (first ? "" : ", ") << "\"" << info.id << "\": " << more;
+            first = false;
+        }
+    }
     const Counts counts = CountFindings(findings);
-    out << (first ? "" : "\n  ") << "],\n  \"counts\": {\"error\": " << counts.errors
-        << ", \"warning\": " << counts.warnings << ", \"note\": " << counts.notes << "}\n}\n";
+    out << "},\n  \"counts\": {\"error\": " << counts.errors << ", \"warning\": " << counts.warnings
+        << ", \"note\": " << counts.notes << "}\n}\n";
 }
 
 } // namespace disc::check

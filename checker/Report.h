@@ -15,11 +15,13 @@ struct Counts {
 Counts CountFindings(const Findings& findings);
 
 // The readable report: findings grouped by severity (errors, warnings, notes), each with its
-// file and line or path, then the count of each kind and the totals.
+// file and line or path, and how many more of its kind went unlisted; then the count of each
+// kind and the totals, unlisted findings included.
 void WriteTextReport(std::ostream& out, const std::string& disc, const Findings& findings);
 
-// The machine report: one JSON object with the disc, one object per finding (severity, kind,
-// file, line, message, related) and the counts.
+// The machine report: one JSON object with the disc, one object per listed finding (severity,
+// kind, file, line, message, related), the number of unlisted findings by kind id, and the
+// counts, unlisted findings included.
 void WriteJsonReport(std::ostream& out, const std::string& disc, const Findings& findings);
 
 // `text` as a JSON string, quotes included; bytes that are not UTF-8 become U+FFFD.

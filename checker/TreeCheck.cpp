@@ -1,10 +1,14 @@
 #include "checker/TreeCheck.h"
 
+#include "browser/PictureFile.h"
 #include "catalogue/DiscPath.h"
 #include "catalogue/SectionTable.h"
+#include "checker/DiscTree.h"
 #include "checker/PathCheck.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <map>
 #include <unicode/uchar.h>
 #include <unicode/ustring.h>
@@ -41,30 +45,38 @@ std::u16string FoldCase(const std::u16string& text) {
 }
 
 using FolderSet = std::unordered_set<std::string>;
+using Type = DiscTree::Type;
 
-// The entries of a folder in name order, links not followed.
-std::vector<fs::directory_entry> Entries(const fs::path& folder) {
-    std::vector<fs::directory_entry> entries;
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-        entries.push_back(*it);
-    std::sort(entries.begin(), entries.end(),
-              [](const auto& a, const auto& b) { return a.path().native() < b.path().native(); });
-    return entries;
+std::string Below(const std::string& folder, const std::string& name) {
+    return folder + "/" + name;
 }
 
-bool IsFolder(const fs::directory_entry& entry) {
-    std::error_code ec;
-    return entry.is_directory(ec) && !entry.is_symlink(ec);
+// Reports a folder that cannot be listed; true when it can.
+bool Listed(const DiscTree::Listing& listing, const std::string& folder,
+            const std::string& reported, Findings& findings) {
+    if (listing.error == 0)
+        return true;
+    const std::string why = listing.error == ENAMETOOLONG || folder.size() >= PATH_MAX
+                                ? "its path is longer than the system allows (" +
+                                      std::to_string(PATH_MAX) +
+                                      " bytes), so neither this check nor the browser can open it"
+                                : "cannot be listed (" + SystemErrorText(listing.error) + ")";
+    findings.push_back({Kind::FolderNotListed,
+                        {reported.empty() ? "." : reported, 0},
+                        why + ": nothing in it was checked"});
+    return false;
 }
 
 // `reported` is the folder's reported path ("" for the disc folder itself).
-void CheckFolderNames(const fs::path& folder, const std::string& reported, Findings& findings) {
-    const auto entries = Entries(folder);
+void CheckFolderNames(DiscTree& tree, const std::string& folder, const std::string& reported,
+                      Findings& findings) {
+    const DiscTree::Listing& listing = tree.ListingOf(folder);
+    if (!Listed(listing, folder, reported, findings))
+        return;
     std::vector<std::string> names; // as reported: UTF-8
     std::map<std::u16string, std::vector<size_t>> byFoldedName;
-    for (const auto& entry : entries) {
-        names.push_back(AsUtf8(entry.path().filename().string()));
+    for (const auto& entry : listing.entries) {
+        names.push_back(AsUtf8(entry.name));
         const std::string& name = names.back();
         const std::string path = reported.empty() ? name : reported + "/" + name;
         const std::u16string wide = ToUtf16(name);
@@ -93,38 +105,43 @@ void CheckFolderNames(const fs::path& folder, const std::string& reported, Findi
              {pathOf(same[0]), 0},
              "differs only in letter case from " + others + "; Windows keeps one of them"});
     }
-    for (size_t i = 0; i < entries.size(); ++i) {
-        if (IsFolder(entries[i]))
-            CheckFolderNames(entries[i].path(), pathOf(i), findings);
+    for (size_t i = 0; i < listing.entries.size(); ++i) {
+        if (listing.entries[i].type == Type::Folder) // links are not followed
+            CheckFolderNames(tree, Below(folder, listing.entries[i].name), pathOf(i), findings);
     }
 }
 
-bool IsCovered(const fs::path& folder, const FolderSet& opened) {
-    for (fs::path p = folder; p.has_relative_path(); p = p.parent_path()) {
-        if (opened.contains(p.native()))
+// Whether `folder` or a folder above it is among `opened`.
+bool IsCovered(std::string_view folder, const FolderSet& opened) {
+    for (std::string_view p = folder; !p.empty(); p = p.substr(0, p.rfind('/'))) {
+        if (opened.contains(std::string(p)))
             return true;
+        if (p.rfind('/') == std::string_view::npos)
+            break;
     }
     return false;
 }
 
-void FindUnused(const fs::path& folder, const FolderSet& opened, const ContentUse& use,
-                std::vector<fs::path>& unused) {
-    for (const auto& entry : Entries(folder)) {
-        if (!IsFolder(entry))
+void FindUnused(DiscTree& tree, const std::string& folder, const FolderSet& opened,
+                const ContentUse& use, std::vector<std::string>& unused) {
+    const DiscTree::Listing& listing = tree.ListingOf(folder);
+    for (const auto& entry : listing.entries) {
+        if (entry.type != Type::Folder)
             continue;
-        const fs::path& path = entry.path();
-        if (use.openedFolders.contains(path.native()) || opened.contains(path.native()))
+        const std::string path = Below(folder, entry.name);
+        if (use.openedFolders.contains(path) || opened.contains(path))
             continue;
-        if (use.reached.contains(path.native()))
-            FindUnused(path, opened, use, unused);
+        if (use.reached.contains(path))
+            FindUnused(tree, path, opened, use, unused);
         else
             unused.push_back(path);
     }
 }
 
-fs::path NormalFolder(const fs::path& folder) {
+std::string NormalFolder(const fs::path& folder) {
     fs::path normal = folder.lexically_normal();
-    return normal.filename().empty() && normal.has_relative_path() ? normal.parent_path() : normal;
+    return (normal.filename().empty() && normal.has_relative_path() ? normal.parent_path() : normal)
+        .native();
 }
 
 } // namespace
@@ -149,25 +166,26 @@ std::string ForbiddenCharacters(std::string_view name) {
     return "holds " + shown + ", which Windows does not allow in a file name";
 }
 
-void CheckNames(const fs::path& root, Findings& findings) {
-    CheckFolderNames(root, "", findings);
+void CheckNames(DiscTree& tree, Findings& findings) {
+    CheckFolderNames(tree, tree.root(), "", findings);
 }
 
-void CheckUnusedFolders(const fs::path& root, const ContentUse& use, Findings& findings) {
+void CheckUnusedFolders(DiscTree& tree, DiscFolders& folders, const ContentUse& use,
+                        Findings& findings) {
+    const fs::path root = tree.root();
     // The folders the menus open, besides those the items open.
     FolderSet opened;
     for (const auto folder : {kPicturesFolder, kVideoFolder})
-        opened.insert(NormalFolder(ResolveDiscPath(root, folder)).native());
+        opened.insert(NormalFolder(ResolveDiscPath(folders, root, folder)));
 
-    const fs::path data = NormalFolder(ResolveDiscPath(root, ".\\Data"));
-    std::error_code ec;
-    if (!fs::is_directory(data, ec))
+    const std::string data = NormalFolder(ResolveDiscPath(folders, root, ".\\Data"));
+    if (tree.TypeOf(data) != Type::Folder)
         return;
-    std::vector<fs::path> unused;
+    std::vector<std::string> unused;
     FolderSet allOpened = opened;
     allOpened.insert(use.openedFolders.begin(), use.openedFolders.end());
     if (!IsCovered(data, allOpened))
-        FindUnused(data, opened, use, unused);
+        FindUnused(tree, data, opened, use, unused);
     if (unused.empty())
         return;
 

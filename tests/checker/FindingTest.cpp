@@ -4,17 +4,23 @@
 #include "checker/DiscCheck.h"
 #include "checker/RecordCheck.h"
 #include "tests/checker/CheckerDisc.h"
+#include "tests/checker/Unprivileged.h"
 #include "tests/picture/JpegTestImages.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <fcntl.h>
 #include <functional>
 #include <ostream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace disc::check {
 namespace {
 
 using test::CheckerDisc;
+using namespace std::string_literals;
 
 struct Expected {
     Kind kind;
@@ -71,6 +77,13 @@ const std::vector<DiscCase> kCases{
     {"CatalogueFileMissing",
      [](const CheckerDisc& d) { std::filesystem::remove(d.path() / "DB/dbjava.mob"); },
      {{Kind::CatalogueFileMissing, "DB/dbjava.mob", 0, "\"File not found.\""}}},
+    // Nothing is said about the menus of a menu file that could not be read.
+    {"MenuFileUnreadable",
+     [](const CheckerDisc& d) {
+         std::filesystem::remove(d.path() / "DB/Menu.mob");
+         std::filesystem::create_directory(d.path() / "DB/Menu.mob");
+     },
+     {{Kind::CatalogueFileUnreadable, kMenu, 0, "\"File access denied.\""}}},
     {"CatalogueFileIsAFolder",
      [](const CheckerDisc& d) {
          std::filesystem::remove(d.path() / "DB/AboutMIDI.mob");
@@ -100,6 +113,18 @@ const std::vector<DiscCase> kCases{
     {"CtrlZCutsALine",
      [](const CheckerDisc& d) { d.Write("DB/dbsoft.mob", "6@Chess@Chess@A game\x1A more\r\n"); },
      {{Kind::CtrlZCutsLine, kSoft, 1}}},
+    // A megabyte of Ctrl+Z ending a line is read once, not again at each Ctrl+Z.
+    {"LineEndingInALongRunOfCtrlZ",
+     [](const CheckerDisc& d) {
+         d.Write("DB/dbsoft.mob", "6@Chess@Chess@A game" + std::string(1'000'000, '\x1A') + "\r\n");
+     },
+     {}},
+    {"LongRunOfCtrlZThenText",
+     [](const CheckerDisc& d) {
+         d.Write("DB/dbsoft.mob",
+                 "6@Chess@Chess@A game\r\n6@Go@Chess@" + std::string(1'000'000, '\x1A') + "x");
+     },
+     {{Kind::CtrlZCutsLine, kSoft, 2}}},
     {"LoneCr",
      [](const CheckerDisc& d) {
          d.Write("DB/dbsoft.mob", "6@Chess@Chess@A game\r\n6@Checkers@Chess@A\rB\r\n");
@@ -133,6 +158,13 @@ const std::vector<DiscCase> kCases{
      },
      {{Kind::UnknownSectionCode, kSoft, 2},
       {Kind::DuplicateLineLosesItem, "DB/dbArticles.mob", 1, "", {kSoft, 2}}}},
+    // The system would read the name only up to the NUL, where "Chess" exists; the browser
+    // opens nothing.
+    {"PathWithANulByte",
+     [](const CheckerDisc& d) {
+         d.Write("DB/dbsoft.mob", "6@Chess@Chess@A\r\n" + "6@Junk@Chess\0junk@\r\n"s);
+     },
+     {{Kind::PathHoldsNul, kSoft, 2, "after \".\\Data\\Soft\\Chess\""}}},
     {"LaunchTargetMissing",
      [](const CheckerDisc& d) {
          d.WriteLines("DB/dbsoft.mob", {"6@Chess@Chess@A", "6@Gone@Gone@"});
@@ -217,15 +249,15 @@ const std::vector<DiscCase> kCases{
      {{Kind::MenuLineNeverShown, kMenu, 6},
       {Kind::MenuLineNeverShown, kMenu, 17},
       {Kind::MenuLineNeverShown, kMenu, 41}}},
-    {"MenuOverClassicCapacity",
+    {"MoreMenuLinesThanOlderBrowsersRead",
      [](const CheckerDisc& d) { d.WriteMenu({}, 101); },
      {{Kind::MenuLinesOverCapacity, kMenu, 101}}},
-    {"FieldsOverClassicCapacity",
+    {"MoreFieldsThanOlderBrowsersKeep",
      [](const CheckerDisc& d) {
          d.WriteLines("DB/dbsoft.mob", {"6@Chess@Chess@A@5@6@7@8@9@10@11@12@13@14@15@16@17@18@19"});
      },
      {{Kind::FieldsOverCapacity, kSoft, 1, "19 fields"}}},
-    {"SectionOverClassicCapacity",
+    {"MoreSectionItemsThanOlderBrowsersShow",
      [](const CheckerDisc& d) {
          d.Write("Data/Soft/readme.txt", "text");
          d.Write("DB/dbsoft.mob", "6@Chess@Chess@A\r\n" + Lines(1, 501, [](int n) {
@@ -233,7 +265,7 @@ const std::vector<DiscCase> kCases{
                                   }));
      },
      {{Kind::SectionOverCapacity, kSoft, 501, "502 items"}}},
-    {"RecordLinesOverClassicCapacity",
+    {"MoreRecordLinesThanOlderBrowsersRead",
      [](const CheckerDisc& d) {
          d.Write("Data/Soft/readme.txt", "text");
          d.Write("DB/dbsoft.mob", "6@Chess@Chess@A\r\n" + Lines(1, 499, [](int n) {
@@ -312,6 +344,80 @@ TEST(FindingTest, CleanDiscHasNoFindingsAtAll) {
     const Findings findings = CheckDisc(disc.path());
     for (const auto& f : findings)
         ADD_FAILURE() << Described(f);
+}
+
+// A folder nested past the system's path limit cannot be listed, here or by the browser: it
+// is named, and the names above it are still checked.
+TEST(FindingTest, AFolderPastThePathLimitIsNamed) {
+    const CheckerDisc disc;
+    disc.Write("Data/Deep/what?.txt", "");
+    // Made a name at a time from the folder before, as no call takes the whole path.
+    const std::string name(60, 'd');
+    int folder = ::open((disc.path() / "Data/Deep").c_str(), O_RDONLY | O_DIRECTORY);
+    std::string reported = "Data/Deep";
+    while (reported.size() + disc.path().native().size() < PATH_MAX + 100) {
+        ASSERT_EQ(::mkdirat(folder, name.c_str(), 0755), 0);
+        const int next = ::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY);
+        ::close(folder);
+        folder = next;
+        reported += "/" + name;
+    }
+    ::close(folder);
+
+    const Findings findings = CheckDisc(disc.path());
+    EXPECT_EQ(findings.Count(Kind::NameHasForbiddenCharacter), 1u);
+    ASSERT_EQ(findings.Count(Kind::FolderNotListed), 1u);
+    const auto unlisted = std::find_if(findings.begin(), findings.end(), [](const Finding& f) {
+        return f.kind == Kind::FolderNotListed;
+    });
+    EXPECT_TRUE(reported.starts_with(unlisted->where.file)) << unlisted->where.file;
+    EXPECT_GE(disc.path().native().size() + 1 + unlisted->where.file.size(), size_t(PATH_MAX));
+    EXPECT_NE(unlisted->message.find("longer than the system allows"), std::string::npos);
+}
+
+// Root reads what its permissions forbid; the fixture gives that up, as a publisher's own
+// account would not have it.
+TEST(FindingTest, AFolderOrMenuFileThatCannotBeReadIsOneErrorEach) {
+    const CheckerDisc disc;
+    disc.Write("Data/Locked/inside/what?.txt", "");
+    const auto locked = disc.path() / "Data/Locked";
+    const auto menu = disc.path() / "DB/Menu.mob";
+    std::filesystem::permissions(locked, std::filesystem::perms::none);
+    std::filesystem::permissions(menu, std::filesystem::perms::none);
+    Findings findings;
+    const bool ran = test::RunWithoutPermissionOverride([&] { findings = CheckDisc(disc.path()); });
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
+    std::filesystem::permissions(menu, std::filesystem::perms::owner_all);
+    ASSERT_TRUE(ran);
+
+    std::vector<std::string> weighty;
+    for (const auto& f : findings) {
+        if (f.severity() != Severity::Note)
+            weighty.push_back(Described(f));
+    }
+    EXPECT_EQ(weighty,
+              (std::vector<std::string>{
+                  "catalogue-file-unreadable at DB/Menu.mob:0 (the browser stops with \"File "
+                  "access denied.\" and shows no items)",
+                  "folder-not-listed at Data/Locked:0 (cannot be listed (Permission denied): "
+                  "nothing in it was checked)"}));
+}
+
+// Repeated findings are counted in full but listed up to a number a kind, in the report too.
+TEST(FindingTest, RepeatedFindingsAreCountedButListedOnlyUpToAHundred) {
+    const CheckerDisc disc;
+    disc.Write("DB/dbsoft.mob", "6@Chess@Chess@A\r\n" + Lines(1, 250, [](int n) {
+                                    return "6@Item " + Numbered(n) + "@Gone" + Numbered(n) + "@";
+                                }));
+    const Findings findings = CheckDisc(disc.path());
+    EXPECT_EQ(findings.Count(Kind::LaunchTargetMissing), 250u);
+    EXPECT_EQ(findings.Unlisted(Kind::LaunchTargetMissing), 150u);
+    EXPECT_EQ(std::count_if(findings.begin(), findings.end(),
+                            [](const Finding& f) { return f.kind == Kind::LaunchTargetMissing; }),
+              100);
+    // The first found are listed: lines 2 to 101, in the catalogue's order.
+    EXPECT_EQ(findings[0].where.line, 2);
+    EXPECT_EQ(findings[99].where.line, 101);
 }
 
 TEST(WhyNoSection, NamesTheReason) {

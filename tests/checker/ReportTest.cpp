@@ -63,13 +63,50 @@ TEST(JsonReport, OneObjectPerFindingWithEveryField) {
     EXPECT_LT(json.find("launch-target-missing"), json.find("duplicate-line"));
 }
 
+// 250 findings of one kind, half found here and half on another thread: the first 100 found
+// here are listed (lines 1, 3, ... 199), all are counted.
+Findings ManyMissing() {
+    Findings findings;
+    Findings meanwhile;
+    for (int n = 1; n <= 250; ++n)
+        (n % 2 ? findings : meanwhile)
+            .push_back({Kind::LaunchTargetMissing, {"DB/dbsoft.mob", n}, "gone"});
+    findings.push_back({Kind::UnusedFolders, {"Data/Old", 0}, "1 folder"});
+    findings.Append(meanwhile);
+    findings.SortBySeverityAndKind();
+    return findings;
+}
+
+TEST(TextReport, SaysHowManyFindingsOfAKindAreNotListed) {
+    std::ostringstream out;
+    WriteTextReport(out, "disc", ManyMissing());
+    const std::string text = out.str();
+    EXPECT_NE(text.find("DB/dbsoft.mob:199: launch target missing: gone\n"
+                        "  … and 150 more findings of this kind, not listed\n"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("DB/dbsoft.mob:2:"), std::string::npos);
+    EXPECT_NE(text.find("error      250  launch target missing"), std::string::npos) << text;
+    EXPECT_NE(text.find("250 errors, 0 warnings, 1 note."), std::string::npos) << text;
+}
+
+TEST(JsonReport, CountsUnlistedFindingsByKind) {
+    std::ostringstream out;
+    WriteJsonReport(out, "disc", ManyMissing());
+    const std::string json = out.str();
+    EXPECT_NE(json.find("\"unlisted\": {\"launch-target-missing\": 150},"), std::string::npos)
+        << json;
+    EXPECT_NE(json.find("\"counts\": {\"error\": 250, \"warning\": 0, \"note\": 1}"),
+              std::string::npos);
+}
+
 TEST(KindTable, IdsAreUniqueAndEveryKindHasARow) {
     std::set<std::string_view> ids;
     for (const auto& info : KindTable()) {
         EXPECT_TRUE(ids.insert(info.id).second) << info.id;
         EXPECT_EQ(&InfoFor(info.kind), &info);
     }
-    EXPECT_EQ(ids.size(), size_t(Kind::UnusedFolders) + 1);
+    EXPECT_EQ(ids.size(), kKindCount);
 }
 
 } // namespace

@@ -51,6 +51,7 @@ jq -e '
             and (.line == null or (.line | type == "number" and . >= 1))
             and (.related == null or (.related | keys == ["file", "line"])))
     and (.counts | keys == ["error", "note", "warning"])
+    and (.unlisted == {})
     and ([.findings[] | select(.severity == "error")] | length) == .counts.error
     and ([.findings[] | select(.severity == "warning")] | length) == .counts.warning
     and ([.findings[] | select(.severity == "note")] | length) == .counts.note
@@ -70,6 +71,16 @@ run --json "$work/disc"
 [ "$status" -eq 1 ] || fail "broken disc --json: exit $status, want 1"
 jq -e '.findings[0] | .severity == "error" and .kind == "launch-target-missing"
        and .file == "DB/dbsoft.mob"' <<<"$out" >/dev/null || fail "broken disc --json: $out"
+
+# Repeated findings: a hundred of a kind listed, the rest counted, in both reports.
+for n in $(seq 1 150); do printf '6@Gone %03d@Gone%03d@\r\n' "$n" "$n"; done >>"$work/disc/DB/dbsoft.mob"
+run --json "$work/disc"
+jq -e '([.findings[] | select(.kind == "launch-target-missing")] | length) == 100
+       and .unlisted["launch-target-missing"] == 51
+       and .counts.error == (.findings | map(select(.severity == "error")) | length) + 51' \
+    <<<"$out" >/dev/null || fail "repeated findings --json: $out"
+run "$work/disc"
+grep -q '^  … and 51 more findings of this kind, not listed$' <<<"$out" || fail "repeated: $out"
 
 # A folder that cannot be checked at all: exit 2, a clear message, no report.
 for folder in "$work/no-such-disc" "$work/disc/DB/dbsoft.mob"; do

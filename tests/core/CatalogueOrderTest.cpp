@@ -70,6 +70,35 @@ TEST(SortedDistinctLines, ManyRunsOfGeneratedLinesGiveTheOneRunOrder) {
     }
 }
 
+// Every line left out is told once, with the line read first of those equal to it, which is
+// the one that stays: also when the two fell into different runs.
+TEST(SortedDistinctLines, TellsTheLineThatStaysForEachLineLeftOut) {
+    std::mt19937 random(11);
+    std::string bytes;
+    for (int i = 0; i < 2000; ++i) {
+        bytes += "1@";
+        for (unsigned n = random() % 4; n > 0; --n)
+            bytes.push_back("aAbB\xE0\xC0"[random() % 6]);
+        bytes += "\n";
+    }
+    const TextLines lines = LinesOf(bytes);
+    const WordSort sort;
+    std::map<std::string, std::size_t> earliest;
+    for (std::size_t i = lines.size(); i-- > 0;)
+        earliest[sort.SortKey(lines[i])] = i;
+    for (const std::size_t budget : kBudgets) {
+        SCOPED_TRACE(budget);
+        std::map<std::size_t, std::size_t> told;
+        const auto kept =
+            SortedDistinctLines(lines, budget, [&](std::size_t dropped, std::size_t stays) {
+                EXPECT_TRUE(told.emplace(dropped, stays).second) << "told twice: " << dropped;
+            });
+        EXPECT_EQ(told.size() + kept.size(), lines.size());
+        for (const auto& [dropped, stays] : told)
+            EXPECT_EQ(stays, earliest.at(sort.SortKey(lines[dropped]))) << dropped;
+    }
+}
+
 TEST(SortedDistinctLines, NoLinesGiveNoOrder) {
     for (const std::size_t budget : kBudgets)
         EXPECT_TRUE(SortedDistinctLines(TextLines(), budget).empty());

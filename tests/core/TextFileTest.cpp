@@ -172,3 +172,134 @@ TEST(IoCodeFromErrno, MapsLinuxErrorsToFileErrorCodes) {
 
 } // namespace
 } // namespace disc
+
+namespace disc {
+namespace {
+
+// What the reader told, one line a drop: "cr F:L", "cut F:L <skipped>", "end F:L <rest>".
+class RecordedDrops : public DroppedText {
+  public:
+    std::vector<std::string> told;
+    std::size_t bytesHanded = 0;
+
+    void LoneCr(std::size_t file, std::size_t line) override { Note("cr", file, line, ""); }
+    void LineCut(std::size_t file, std::size_t line, std::string_view skipped) override {
+        Note("cut", file, line, skipped);
+    }
+    void TextEnded(std::size_t file, std::size_t line, std::string_view rest) override {
+        Note("end", file, line, rest);
+    }
+
+  private:
+    void Note(const char* what, std::size_t file, std::size_t line, std::string_view bytes) {
+        told.push_back(std::string(what) + " " + std::to_string(file) + ":" + std::to_string(line) +
+                       (bytes.empty() ? "" : " ") + std::string(bytes));
+        bytesHanded += bytes.size();
+    }
+};
+
+struct DropCase {
+    const char* name;
+    std::string bytes;
+    Lines told;
+};
+
+void PrintTo(const DropCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DroppedTextTest : public testing::TestWithParam<DropCase> {};
+
+// The listener hears of every byte the rules drop besides line ends, with its line, and the
+// lines are the same as without it. No byte is handed on twice, so a run of Ctrl+Z costs no
+// more than its length.
+TEST_P(DroppedTextTest, TellsWhatTheRulesDropOnce) {
+    RecordedDrops drops;
+    TextLines lines;
+    AppendTextLines(lines, std::string(GetParam().bytes), &drops);
+    EXPECT_EQ(drops.told, GetParam().told);
+    EXPECT_LE(drops.bytesHanded, GetParam().bytes.size());
+    Lines got;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        got.emplace_back(lines[i]);
+    EXPECT_EQ(got, SplitTextLines(GetParam().bytes));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DroppedTextTest,
+    testing::Values(DropCase{"CrLfAndLfDropNothing", "a\r\nb\nc", {}},
+                    DropCase{"LoneCrs", "a\rb\r\nc\r\nd\r", {"cr 0:0", "cr 0:2"}},
+                    DropCase{"TwoLoneCrsInALineAreTwoDrops", "a\rb\rc\n", {"cr 0:0", "cr 0:0"}},
+                    DropCase{"CtrlZCutsALine",
+                             "ab\x1A"
+                             "cd\r\nef",
+                             {"cut 0:0 \x1A"
+                              "cd\r"}},
+                    DropCase{"CrBeforeCtrlZIsLone",
+                             "a\r\x1A"
+                             "b\n",
+                             {"cr 0:0", "cut 0:0 \x1A"
+                                        "b"}},
+                    DropCase{"CtrlZEndsTheText",
+                             "a\r\n\x1A"
+                             "b\r\nc",
+                             {"end 0:1 \x1A"
+                              "b\r\nc"}},
+                    DropCase{"ARunOfCtrlZIsOneCut",
+                             "x" + std::string(100'000, '\x1A') + "\r\ny",
+                             {"cut 0:0 " + std::string(100'000, '\x1A') + "\r"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReadEveryTextFile, ReadsWhatItCanAndTellsEachFilesFailureAndDrops) {
+    test::TempDir disc;
+    const std::filesystem::path files[] = {
+        disc.Write("a.mob", "a1\r\na2\x1A"
+                            "cut\r\n"),
+        disc.path() / "missing.mob",
+        disc.path(),
+        disc.Write("d.mob", "d1\rx\n\x1A"
+                            "gone"),
+        disc.Write("e.mob", "e1"),
+    };
+    std::vector<TextFileRead> reads;
+    RecordedDrops drops;
+    const TextLines lines = ReadEveryTextFile(files, reads, &drops);
+
+    Lines got;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        got.emplace_back(lines[i]);
+    EXPECT_EQ(got, (Lines{"a1", "a2", "d1x", "e1"}));
+    ASSERT_EQ(reads.size(), 5u);
+    const auto code = [&](std::size_t f) {
+        try {
+            if (reads[f].failure)
+                std::rethrow_exception(reads[f].failure);
+        } catch (const InOutError& e) {
+            return e.code();
+        }
+        return 0;
+    };
+    EXPECT_EQ(code(0), 0);
+    EXPECT_EQ(code(1), 2); // file not found
+    EXPECT_EQ(code(2), 5); // a folder: access denied
+    EXPECT_EQ(code(3), 0);
+    EXPECT_EQ(reads[0].firstLine, 0u);
+    EXPECT_EQ(reads[3].firstLine, 2u);
+    EXPECT_EQ(reads[4].firstLine, 3u);
+    // Files numbered by their place in the list, lines within each file.
+    EXPECT_EQ(drops.told, (Lines{"cut 0:1 \x1A"
+                                 "cut\r",
+                                 "cr 3:0",
+                                 "end 3:1 \x1A"
+                                 "gone"}));
+
+    // The browser's reader gives the same lines from the files it can read.
+    const std::filesystem::path readable[] = {files[0], files[3], files[4]};
+    const TextLines browser = ReadTextLines(readable);
+    ASSERT_EQ(browser.size(), lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(browser[i], lines[i]);
+}
+
+} // namespace
+} // namespace disc
