@@ -1,7 +1,7 @@
 #include "checker/TreeCheck.h"
 
-#include "browser/PictureFile.h"
 #include "catalogue/DiscPath.h"
+#include "catalogue/IoError.h"
 #include "catalogue/SectionTable.h"
 #include "checker/DiscTree.h"
 #include "checker/PathCheck.h"
