@@ -14,10 +14,12 @@ namespace disc {
 // Folder listings remembered while the program runs: the disc does not change under it, and
 // listing a large folder again on every look-up (each pointer move over the preview) is what
 // made those look-ups slow. A folder is remembered as itself, not by the path that reached it,
-// so paths through links to the same folder share one listing. Memory is bounded: the least
-// recently used listings are dropped once `budgetBytes` is exceeded, and a folder whose names
-// would take more than that is looked up name by name instead of listed. Safe to use from
-// several threads.
+// so paths through links to the same folder share one listing; the folder each path names is
+// remembered too (in at most a sixteenth of the budget, forgotten all at once when full), so
+// that a remembered folder costs no call to the system. Memory is bounded: listings and paths
+// stay within `budgetBytes`, the least recently used listings dropped first, and a folder whose
+// names would take more than the listings' share is looked up name by name instead of listed.
+// Safe to use from several threads.
 class DiscFolders {
   public:
     static constexpr size_t kDefaultBudgetBytes = size_t{32} << 20;
@@ -27,7 +29,7 @@ class DiscFolders {
     // The listing of `folder`, read now or remembered from before.
     std::shared_ptr<const FolderListing> Listing(const std::string& folder);
 
-    // What the remembered listings occupy.
+    // What the remembered listings and paths occupy.
     size_t Bytes() const;
     // Times a folder's names were read through: to list it, or to look a name up in it.
     size_t FoldersRead() const { return *reads_; }
@@ -47,6 +49,14 @@ class DiscFolders {
         Order::iterator place;
     };
 
+    // A path's string and hash node beside its text, and the folder it names.
+    static constexpr size_t kKnownPathOverhead = sizeof(std::string) + sizeof(FolderId) + 32;
+
+    std::shared_ptr<const FolderListing> FindLocked(const FolderId& id);
+    size_t MostForPaths() const { return budget_ / 16; }
+    void RememberIdLocked(const std::string& folder, const FolderId& id);
+    // Drops the least recently used listings until `bytes` more fit in the budget.
+    void MakeRoomLocked(size_t bytes);
     void KeepLocked(std::shared_ptr<const FolderListing> listing);
 
     const size_t budget_;
@@ -54,7 +64,9 @@ class DiscFolders {
     mutable std::mutex mutex_;
     std::unordered_map<FolderId, Remembered, IdHash> listings_;
     Order order_;
-    size_t bytes_ = 0;
+    size_t listingBytes_ = 0;
+    std::unordered_map<std::string, FolderId> folderIds_; // the folder each path named
+    size_t pathBytes_ = 0;
 };
 
 } // namespace disc
