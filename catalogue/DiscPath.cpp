@@ -48,6 +48,9 @@ class Walk {
             missing_ = state == FolderListing::State::Absent ||
                        (!onDisc && state != FolderListing::State::Unreadable);
         }
+        // Nor below a name with a NUL, where the system would read the path only up to there.
+        if (!CanNameAFile(cp1251))
+            missing_ = true;
         Append(onDisc ? *onDisc : utf8);
     }
 

@@ -130,6 +130,11 @@ TEST_F(DiscPathTest, APathWithANulNamesNoFile) {
     EXPECT_FALSE(DiscFileExists(disc_.path(), std::string(".\\Data\\Soft\\fr\0", 15)));
     EXPECT_TRUE(CanNameAFile(".\\Data\\Soft\\fr"));
     EXPECT_TRUE(DiscFileExists(disc_.path(), ".\\Data\\Soft\\FR"));
+    // Names below one with a NUL are not looked up where the system would stop reading.
+    const std::string below(".\\Data\\Soft\\\0x\\FR", 17);
+    DiscFolders nameByName(0);
+    for (DiscFolders* folders : {&DiscFolders::Shared(), &nameByName})
+        EXPECT_EQ(ResolveDiscPath(*folders, disc_.path(), below).filename(), "FR");
 }
 
 TEST_F(DiscPathTest, LongFragmentsResolveWholly) {

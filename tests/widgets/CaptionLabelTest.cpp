@@ -482,7 +482,7 @@ void CaptionLabelTest::charactersThatTakeNoRoomAreShapedInShortPieces() {
 // Pieces are placed where the toolkit places their characters in the whole line, and a soft
 // hyphen where one piece ends shows no hyphen (as within a line); the line's last one does.
 void CaptionLabelTest::aLineIsDrawnInPiecesAsItIsDrawnWhole() {
-    const QString softHyphen(QChar(QChar::SoftHyphen));
+    const QString softHyphen(1, QChar::SoftHyphen);
     const QString line = "l" + softHyphen.repeated(300) + "l " +
                          QStringLiteral("Name без конца, To AV ").repeated(20) + softHyphen;
     CaptionLabel label(TestFont());
