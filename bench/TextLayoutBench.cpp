@@ -101,6 +101,48 @@ BENCHMARK(BM_WrapWords)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
 
+// Characters that take no room: soft hyphens only (kind 0), the one such character a catalogue
+// in Windows-1251 can hold; or (kind 1) soft hyphens, zero-width spaces, joiners, combining
+// marks, direction marks and byte-order marks in random order. A new text for each seed.
+QString NoRoomText(qsizetype length, int kind, quint32 seed) {
+    if (kind == 0)
+        return QString(length, QChar(QChar::SoftHyphen));
+    static const char16_t mixed[] = {0x00AD, 0x200B, 0x200D, 0x0301, 0x200F,
+                                     0x200E, 0x202E, 0x202C, 0xFEFF};
+    QString text(length, Qt::Uninitialized);
+    for (QChar& c : text) {
+        seed = seed * 1103515245u + 12345u;
+        c = QChar(mixed[(seed >> 16) % std::size(mixed)]);
+    }
+    return text;
+}
+
+// Selecting an item whose description is made of such characters: laid out, and the box's first
+// 200 pixels painted.
+void BM_SelectNoRoomDescription(benchmark::State& state) {
+    const auto label = DescriptionLabel();
+    QImage image(kDescriptionWidth, 200, QImage::Format_ARGB32_Premultiplied);
+    quint64 shaped = 0;
+    quint32 seed = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        label->setCaption(QString()); // a soft hyphen text is the same each time
+        const QString text = NoRoomText(state.range(0), static_cast<int>(state.range(1)), ++seed);
+        const quint64 shapedBefore = disc::TextAdvanceShapedCharacters();
+        state.ResumeTiming();
+        label->setCaption(text);
+        label->render(&image, QPoint(), QRegion(0, 0, kDescriptionWidth, 200));
+        shaped += disc::TextAdvanceShapedCharacters() - shapedBefore;
+    }
+    state.counters["shaped_per_char"] =
+        double(shaped) / double(state.iterations()) / double(state.range(0));
+    state.counters["lines"] = double(label->height() / QFontMetrics(disc::WindowFont(11)).height());
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_SelectNoRoomDescription)
+    ->ArgsProduct({{65'536, 1'048'576, 2'097'152}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
 // One arrow step down a 10 MB description in its box, painted.
 void BM_ScrollHugeDescription(benchmark::State& state) {
     QWidget window;
@@ -124,6 +166,28 @@ void BM_ScrollHugeDescription(benchmark::State& state) {
     state.counters["rss_MiB"] = ResidentMiB();
 }
 BENCHMARK(BM_ScrollHugeDescription)->Arg(10'000)->Arg(10'000'000)->Unit(benchmark::kMicrosecond);
+
+// One arrow step down a description of a million characters that take no room, in random order:
+// every line in view is as long as a line may be.
+void BM_ScrollNoRoomDescription(benchmark::State& state) {
+    QWidget window;
+    window.resize(400, 300);
+    auto* box = new disc::SkinScrollBox(&window);
+    box->setGeometry(10, 10, 277, 200);
+    auto* bar = new disc::SkinScrollBar(&window);
+    bar->setGeometry(290, 10, 15, 200);
+    auto* label = DescriptionLabel().release();
+    box->setContent(label, QPoint(6, 5));
+    box->setScrollBar(bar);
+    label->setCaption(NoRoomText(1'048'576, 1, 1));
+    QImage image(box->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        int next = box->scrollOffset() + disc::SkinScrollBox::kLineStep;
+        box->scrollTo(next > box->maximumScrollOffset() ? 0 : next);
+        box->render(&image);
+    }
+}
+BENCHMARK(BM_ScrollNoRoomDescription)->Unit(benchmark::kMillisecond);
 
 // One blink of a sub-item caption: the colour changes and the label is painted again.
 void BM_BlinkHugeCaption(benchmark::State& state) {
@@ -176,6 +240,33 @@ BENCHMARK(BM_DownThroughHugeNames)
     ->Arg(100'000)
     ->Arg(1'000'000)
     ->Unit(benchmark::kMillisecond);
+
+// Down in a list of 60 names each a megabyte of soft hyphens and a number.
+void BM_DownThroughSoftHyphenNames(benchmark::State& state) {
+    constexpr int kSlots = 25;
+    constexpr int kNames = 60;
+    std::vector<std::string> names;
+    for (int i = 0; i < kNames; ++i)
+        names.push_back(std::string(1'000'000, '\xAD') + std::to_string(i));
+    QWidget panel;
+    panel.resize(800, 600);
+    std::vector<CaptionLabel*> slotLabels;
+    for (int k = 0; k < kSlots; ++k) {
+        auto* slot = new CaptionLabel(disc::WindowFont(11), &panel);
+        slot->setMaximumCaptionWidth(590);
+        slot->move(192, 60 + 17 * k);
+        slotLabels.push_back(slot);
+    }
+    QImage image(panel.size(), QImage::Format_ARGB32_Premultiplied);
+    int top = 0;
+    for (auto _ : state) {
+        top = (top + 1) % kNames;
+        for (int k = 0; k < kSlots; ++k)
+            slotLabels[k]->setCaptionBytes(names[(top + k) % kNames]);
+        panel.render(&image);
+    }
+}
+BENCHMARK(BM_DownThroughSoftHyphenNames)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -16,10 +16,11 @@ bool IsSeparator(char c) {
 
 // One name of the path as far as the walk has gone: where the text stood before it, and what
 // was known of the folder it was looked up in, so that a following ".." goes back to exactly
-// that state.
+// that state. The folder's listing is not held here: the remembered listings stay within their
+// bound however many names the path has, and one dropped meanwhile is found again.
 struct Step {
     size_t length;
-    std::shared_ptr<const FolderListing> folder;
+    std::weak_ptr<const FolderListing> folder;
     bool missing;
     bool up; // a ".." that climbed above the root
 };
@@ -33,7 +34,7 @@ class Walk {
 
     void Name(std::string_view cp1251) {
         const std::string utf8 = Cp1251ToUtf8(cp1251);
-        const std::string* onDisc = nullptr;
+        std::optional<std::string> onDisc;
         // Past the system's path limit nothing can be looked up (and nothing opened).
         const bool lookUp = !missing_ && path_.size() < PATH_MAX && CanNameAFile(cp1251);
         if (lookUp && !folder_)
@@ -43,9 +44,13 @@ class Walk {
             onDisc = folder_->Find(cp1251, utf8);
             // A name absent from a folder that could be listed (or no folder at all): nothing
             // below it exists, so the rest of the path is kept as written without looking.
-            missing_ = folder_->state() == FolderListing::State::Absent ||
-                       (!onDisc && folder_->state() == FolderListing::State::Listed);
+            const FolderListing::State state = folder_->state();
+            missing_ = state == FolderListing::State::Absent ||
+                       (!onDisc && state != FolderListing::State::Unreadable);
         }
+        // Nor below a name with a NUL, where the system would read the path only up to there.
+        if (!CanNameAFile(cp1251))
+            missing_ = true;
         Append(onDisc ? *onDisc : utf8);
     }
 
@@ -55,12 +60,12 @@ class Walk {
         if (!steps_.empty() && !steps_.back().up) {
             Step& last = steps_.back();
             path_.resize(last.length);
-            folder_ = std::move(last.folder);
+            folder_ = last.folder.lock();
             missing_ = last.missing;
             steps_.pop_back();
             return;
         }
-        steps_.push_back(Step{path_.size(), std::move(folder_), missing_, true});
+        steps_.push_back(Step{path_.size(), folder_, missing_, true});
         Append("..");
     }
 

@@ -249,16 +249,6 @@ void CaptionLabel::paintEvent(QPaintEvent* event) {
     painter.setPen(m_color);
     for (std::int64_t i = first; i <= last; ++i) {
         Line& line = all[static_cast<std::size_t>(i)];
-        // Qt draws the mnemonic underline itself; rebuild the markers for this line only.
-        QString marked;
-        marked.reserve(line.length + 4);
-        for (int c = line.start; c < line.start + line.length; ++c) {
-            if (m_text[c] == u'&' ||
-                std::binary_search(m_underlined.begin(), m_underlined.end(), c)) {
-                marked += u'&';
-            }
-            marked += m_text[c];
-        }
         int x = 0;
         int w = width();
         if (m_alignment & (Qt::AlignRight | Qt::AlignHCenter)) {
@@ -266,10 +256,19 @@ void CaptionLabel::paintEvent(QPaintEvent* event) {
             x = (m_alignment & Qt::AlignRight) ? width() - w : (width() - w) / 2;
         }
         const auto y = static_cast<int>(top + i * lineHeight);
-        painter.drawText(QRect(x, y, w, lineHeight),
-                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic |
-                             Qt::TextDontClip,
-                         marked);
+        // In the pieces it was measured in, each where the ones before it end.
+        const QStringView lineText = QStringView(m_text).mid(line.start, line.length);
+        qreal pieceX = 0;
+        for (qsizetype start = 0; start < lineText.size();) {
+            const qsizetype end = ShapedPieceEnd(lineText, start);
+            drawPiece(painter, QRectF(x + pieceX, y, w - pieceX, lineHeight),
+                      line.start + static_cast<int>(start), static_cast<int>(end - start),
+                      end == lineText.size());
+            if (end < lineText.size()) {
+                pieceX += TextAdvanceF(m_font, metrics, lineText.mid(start, end - start));
+            }
+            start = end;
+        }
     }
 }
 
@@ -278,6 +277,30 @@ bool CaptionLabel::event(QEvent* event) {
     if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
         NotifyAccessibleNameChanged(this);
     return QWidget::event(event);
+}
+
+void CaptionLabel::drawPiece(QPainter& painter, const QRectF& rect, int start, int length,
+                             bool endsLine) const {
+    // A soft hyphen shows where a line ends, and the toolkit takes a piece's end for one.
+    int end = start + length;
+    if (!endsLine) {
+        while (end > start && m_text[end - 1] == QChar(QChar::SoftHyphen)) {
+            --end;
+        }
+    }
+    // Qt draws the mnemonic underline itself; rebuild the markers for this piece only.
+    QString marked;
+    marked.reserve(end - start + 4);
+    for (int c = start; c < end; ++c) {
+        if (m_text[c] == u'&' || std::binary_search(m_underlined.begin(), m_underlined.end(), c)) {
+            marked += u'&';
+        }
+        marked += m_text[c];
+    }
+    painter.drawText(rect,
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic |
+                         Qt::TextDontClip,
+                     marked);
 }
 
 void CaptionLabel::resizeEvent(QResizeEvent* event) {

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "ui/TextLines.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
 #include <QWidget>
 #include <string_view>
 #include <vector>
+
+class QPainter;
+class QRectF;
 
 namespace disc {
 
@@ -31,7 +36,8 @@ class CaptionLabel : public QWidget {
     // A line longer than this is measured and drawn as its first kShownLineLength characters:
     // that is already wider than any screen, so it is all of the line that can show. With a
     // maximum caption width, a long line is measured and drawn only as far as past that width.
-    static constexpr int kShownLineLength = 4096;
+    // A wrapped line holds no more.
+    static constexpr int kShownLineLength = kLongestLine;
 
     explicit CaptionLabel(QWidget* parent = nullptr);
     // A label in `font` from the start, never measured in the widget's own font.
@@ -91,6 +97,9 @@ class CaptionLabel : public QWidget {
     void invalidateLines() { m_linesValid = false; }
     std::vector<Line>& lines();
     int lineWidth(Line& line) const;
+    // Draws the characters [start, start + length) of the drawn text, one shaped piece of a line.
+    void drawPiece(QPainter& painter, const QRectF& rect, int start, int length,
+                   bool endsLine) const;
     bool wraps() const { return m_mode != SizeMode::AutoSize; }
 
     QString m_caption;

@@ -1,9 +1,11 @@
 #include "ui/TextAdvance.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHash>
 #include <QPointer>
+#include <algorithm>
 #include <utility>
 
 namespace disc {
@@ -12,10 +14,24 @@ namespace {
 
 // What one entry costs beside its text: the key's font and string headers, the value and the
 // hash node around them.
-constexpr std::size_t kEntryOverhead = sizeof(std::pair<QFont, QString>) + sizeof(int) + 32;
+constexpr std::size_t kEntryOverhead = sizeof(std::pair<QFont, QString>) + sizeof(qreal) + 32;
 
 std::size_t EntryBytes(const QString& text) {
     return static_cast<std::size_t>(text.size()) * sizeof(QChar) + kEntryOverhead;
+}
+
+constexpr char16_t kJoiner = 0x200D;
+
+// True when a piece may start at `i`: not inside a surrogate pair, nor before a mark or on
+// either side of a joiner, which shape together with what precedes them.
+bool StartsCluster(QStringView text, qsizetype i) {
+    const QChar c = text[i];
+    if (c.isLowSurrogate() && text[i - 1].isHighSurrogate())
+        return false;
+    const char32_t code = c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()
+                              ? QChar::surrogateToUcs4(c, text[i + 1])
+                              : c.unicode();
+    return !QChar::isMark(code) && code != kJoiner && text[i - 1] != QChar(kJoiner);
 }
 
 class AdvanceCache {
@@ -25,16 +41,17 @@ class AdvanceCache {
         return cache;
     }
 
-    int advance(const QFont& font, const QFontMetrics& metrics, const QString& text) {
-        if (font.pixelSize() <= 0 || text.size() > kTextAdvanceCacheLongest)
-            return measure(metrics, text);
+    // The advance of one piece.
+    qreal advance(const QFont& font, const QFontMetrics& metrics, QStringView piece) {
+        if (font.pixelSize() <= 0)
+            return measure(metrics, piece.toString());
         watchApplication();
-        std::pair<QFont, QString> key(font, text);
+        std::pair<QFont, QString> key(font, piece.toString());
         const auto found = m_advances.constFind(key);
         if (found != m_advances.cend())
             return *found;
-        const int measured = measure(metrics, text);
-        const std::size_t bytes = EntryBytes(text);
+        const qreal measured = measure(metrics, key.second);
+        const std::size_t bytes = EntryBytes(key.second);
         if (m_bytes + bytes > kTextAdvanceCacheBytes)
             clear();
         m_advances.insert(std::move(key), measured);
@@ -44,11 +61,13 @@ class AdvanceCache {
 
     std::size_t bytes() const { return m_bytes; }
     std::uint64_t shapedCharacters() const { return m_shaped; }
+    qsizetype longestShaped() const { return m_longest; }
 
   private:
-    int measure(const QFontMetrics& metrics, const QString& text) {
-        m_shaped += static_cast<std::uint64_t>(text.size());
-        return metrics.horizontalAdvance(text);
+    qreal measure(const QFontMetrics& metrics, const QString& piece) {
+        m_shaped += static_cast<std::uint64_t>(piece.size());
+        m_longest = std::max(m_longest, piece.size());
+        return QFontMetricsF(metrics).horizontalAdvance(piece);
     }
 
     void clear() {
@@ -65,16 +84,45 @@ class AdvanceCache {
         qAddPostRoutine([] { instance().clear(); });
     }
 
-    QHash<std::pair<QFont, QString>, int> m_advances;
+    QHash<std::pair<QFont, QString>, qreal> m_advances;
     std::size_t m_bytes = 0;
     std::uint64_t m_shaped = 0;
+    qsizetype m_longest = 0;
     QPointer<QCoreApplication> m_watched; // the application the cache is emptied with
 };
 
 } // namespace
 
+qsizetype ShapedPieceEnd(QStringView text, qsizetype start) {
+    const qsizetype longest = start + kShapedPieceLength;
+    if (text.size() <= longest)
+        return text.size();
+    const qsizetype shortest = start + kShapedPieceLength / 2;
+    for (qsizetype end = longest; end > shortest; --end) {
+        if (text[end - 1] == u' ')
+            return end;
+    }
+    for (qsizetype end = longest; end > shortest; --end) {
+        if (StartsCluster(text, end))
+            return end;
+    }
+    return text[longest].isLowSurrogate() && text[longest - 1].isHighSurrogate() ? longest - 1
+                                                                                 : longest;
+}
+
+qreal TextAdvanceF(const QFont& font, const QFontMetrics& metrics, QStringView text) {
+    AdvanceCache& cache = AdvanceCache::instance();
+    qreal advance = 0;
+    for (qsizetype start = 0; start < text.size();) {
+        const qsizetype end = ShapedPieceEnd(text, start);
+        advance += cache.advance(font, metrics, text.mid(start, end - start));
+        start = end;
+    }
+    return advance;
+}
+
 int TextAdvance(const QFont& font, const QFontMetrics& metrics, const QString& text) {
-    return AdvanceCache::instance().advance(font, metrics, text);
+    return qRound(TextAdvanceF(font, metrics, text));
 }
 
 std::size_t TextAdvanceCacheBytes() {
@@ -83,6 +131,10 @@ std::size_t TextAdvanceCacheBytes() {
 
 std::uint64_t TextAdvanceShapedCharacters() {
     return AdvanceCache::instance().shapedCharacters();
+}
+
+qsizetype TextAdvanceLongestShaped() {
+    return AdvanceCache::instance().longestShaped();
 }
 
 } // namespace disc

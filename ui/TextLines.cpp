@@ -68,7 +68,9 @@ class LineSplitter {
     }
 
   private:
-    bool fits(int start, int end) const { return m_measure(start, end - start) <= m_wrapWidth; }
+    bool fits(int start, int end) const {
+        return end - start <= kLongestLine && m_measure(start, end - start) <= m_wrapWidth;
+    }
     bool isSpace(int i) const { return m_text[i] == u' '; }
 
     void wrapParagraph(int pos, int end) {
@@ -117,9 +119,10 @@ class LineSplitter {
     int predictedLineEnd(int pos, int end) {
         // Characters are taken until they are predicted to be too wide by a margin, at `limit`,
         // or until far more than a line was expected to hold (characters that measure little
-        // alone may be wide together).
+        // alone may be wide together), or one more than a line can hold.
         const int margin = 2 + m_wrapWidth / 16;
-        const int scanEnd = end - pos > 4 * m_expected + 64 ? pos + 4 * m_expected + 64 : end;
+        const int scanLength = std::min(4 * m_expected + 64, kLongestLine + 1);
+        const int scanEnd = end - pos > scanLength ? pos + scanLength : end;
         m_wordEnds.clear();
         int guess = 0;          // the last word end predicted to fit
         int cutGuess = pos + 1; // the last cut predicted to fit

@@ -76,6 +76,10 @@ TEST_F(DiscPathTest, NamesStoredInWindows1251AreMatchedAndKeptAsOnDisc) {
     disc_.Write("Data/Pair/" + Utf8ToCp1251("Ёж"), "j");
     disc_.Write("Data/Pair/" + Utf8ToCp1251("ёж"), "j");
     disc_.Write("Data/Pair/Ёж", "j");
+    // "Т–34" in Windows-1251, whose bytes D2 96 33 34 are also UTF-8 (for "Җ34").
+    const std::string tank = Utf8ToCp1251("Т–34");
+    ASSERT_EQ(tank, "\xD2\x96\x33\x34");
+    disc_.Write("Data/Tanks/" + tank + "/foto.jpg", "j");
     struct Case {
         const char* windowsPath;
         std::string resolved;
@@ -90,11 +94,21 @@ TEST_F(DiscPathTest, NamesStoredInWindows1251AreMatchedAndKeptAsOnDisc) {
         {".\\Data\\Pair\\Ёж", "Data/Pair/Ёж"},
         {".\\Data\\Pair\\ёж", "Data/Pair/" + Utf8ToCp1251("ёж")},
         {".\\Data\\Pair\\ЁЖ", "Data/Pair/" + Utf8ToCp1251("Ёж")},
+        // the catalogue's own bytes, whatever else they might read as
+        {".\\Data\\TANKS\\Т–34\\foto.jpg", "Data/Tanks/" + tank + "/foto.jpg"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(Resolve(c.windowsPath), c.resolved) << c.windowsPath;
+    // Listed, and looked up name by name as a folder too large to list is.
+    DiscFolders listed;
+    DiscFolders nameByName(0);
+    for (DiscFolders* folders : {&listed, &nameByName}) {
+        for (const auto& c : cases) {
+            const auto p = ResolveDiscPath(*folders, disc_.path(), Utf8ToCp1251(c.windowsPath));
+            EXPECT_EQ(p.lexically_relative(disc_.path()).string(), c.resolved) << c.windowsPath;
+        }
+    }
     EXPECT_TRUE(
         DiscFileExists(disc_.path(), Utf8ToCp1251(".\\Data\\Soft\\шахматы\\Resize of foto.jpg")));
+    EXPECT_TRUE(DiscFileExists(disc_.path(), Utf8ToCp1251(".\\Data\\Tanks\\Т–34\\foto.jpg")));
 }
 
 TEST(DiscPathRoot, AFolderNotInUtf8KeepsItsBytes) {
@@ -116,6 +130,11 @@ TEST_F(DiscPathTest, APathWithANulNamesNoFile) {
     EXPECT_FALSE(DiscFileExists(disc_.path(), std::string(".\\Data\\Soft\\fr\0", 15)));
     EXPECT_TRUE(CanNameAFile(".\\Data\\Soft\\fr"));
     EXPECT_TRUE(DiscFileExists(disc_.path(), ".\\Data\\Soft\\FR"));
+    // Names below one with a NUL are not looked up where the system would stop reading.
+    const std::string below(".\\Data\\Soft\\\0x\\FR", 17);
+    DiscFolders nameByName(0);
+    for (DiscFolders* folders : {&DiscFolders::Shared(), &nameByName})
+        EXPECT_EQ(ResolveDiscPath(*folders, disc_.path(), below).filename(), "FR");
 }
 
 TEST_F(DiscPathTest, LongFragmentsResolveWholly) {
@@ -167,6 +186,91 @@ TEST_F(DiscPathTest, FolderListingsAreReadOnceAndBoundedInMemory) {
     DiscFolders none(0);
     resolveAll(none);
     EXPECT_EQ(none.Bytes(), 0u);
+}
+
+// `count` files in `folder`, each named `stem` (UTF-8) and its number.
+void WriteManyNames(const std::filesystem::path& folder, const std::string& stem, int count) {
+    std::filesystem::create_directories(folder);
+    for (int i = 0; i < count; ++i)
+        std::ofstream(folder / (stem + std::to_string(i))).put('x');
+}
+
+TEST_F(DiscPathTest, AFolderReachedAgainThroughALinkIsOneListing) {
+    // A link to "." in a folder of long names, taken again and again: "s\s\…\s\Chess".
+    const auto soft = disc_.path() / "Data/Soft";
+    WriteManyNames(soft, std::string(200, 'N'), 300);
+    std::filesystem::create_directory_symlink(".", soft / "s");
+    disc_.Write("Data/Soft/Chess/foto.jpg", "j");
+    const size_t softBytes = [&] {
+        DiscFolders alone;
+        ResolveDiscPath(alone, soft, "x");
+        return alone.Bytes();
+    }();
+    for (const int links : {1, 40}) {
+        std::string path = ".\\Data\\Soft\\";
+        std::string expected = "Data/Soft/";
+        for (int i = 0; i < links; ++i) {
+            path += "S\\";
+            expected += "s/";
+        }
+        // Listed once, and kept within a budget with room for one listing of that folder; and
+        // with less room than that, looked up name by name.
+        for (const size_t budget : {2 * softBytes, softBytes / 2}) {
+            DiscFolders folders(budget);
+            const auto p = ResolveDiscPath(folders, disc_.path(), path + "CHESS\\FOTO.JPG");
+            EXPECT_EQ(p.lexically_relative(disc_.path()).string(), expected + "Chess/foto.jpg");
+            // the disc folder, "Data", "Soft" and "Chess"; when "Soft" is too large to hold,
+            // once more for each of "S" and "CHESS", found only without regard to case
+            EXPECT_LE(folders.FoldersRead(), budget > softBytes ? 4u : 6u)
+                << links << " links, budget " << budget;
+            EXPECT_LE(folders.Bytes(), budget);
+        }
+    }
+}
+
+TEST_F(DiscPathTest, AFolderTooLargeToListIsNotReadAgainForEachLookUp) {
+    // 1,000 names of 100 letters: more than the budget below can hold as a listing.
+    const auto soft = disc_.path() / "Data/Soft";
+    WriteManyNames(soft, std::string(100, 'L'), 1000);
+    disc_.Write("Data/Soft/Chess/foto.jpg", "j");
+    DiscFolders folders(80 << 10);
+    struct Case {
+        const char* windowsPath;
+        const char* resolved;
+    } cases[] = {
+        {".\\Data\\Soft\\Chess\\foto.jpg", "Data/Soft/Chess/foto.jpg"},
+        {".\\Data\\Soft\\CHESS\\foto.jpg", "Data/Soft/Chess/foto.jpg"},
+        {".\\Data\\Soft\\Nothing\\foto.jpg", "Data/Soft/Nothing/foto.jpg"},
+        {".\\Data\\Soft\\nothing\\foto.jpg", "Data/Soft/nothing/foto.jpg"},
+    };
+    size_t readAtFirst = 0;
+    for (int round = 0; round < 20; ++round) {
+        for (const auto& c : cases) {
+            const auto p = ResolveDiscPath(folders, disc_.path(), c.windowsPath);
+            EXPECT_EQ(p.lexically_relative(disc_.path()).string(), c.resolved) << c.windowsPath;
+        }
+        if (round == 0)
+            readAtFirst = folders.FoldersRead();
+    }
+    EXPECT_EQ(folders.FoldersRead(), readAtFirst);
+    EXPECT_LE(folders.Bytes(), size_t{80} << 10);
+}
+
+TEST_F(DiscPathTest, AListingIsCountedAtTheSizeOfItsNames) {
+    // Names of 61 Cyrillic letters and a number (up to 125 bytes), as a Joliet disc holds them:
+    // a listing holds each name and its key once, and a few bytes beside them, so that 100,000
+    // names of 64 letters fit the default budget.
+    std::string stem;
+    for (int i = 0; i < 61; ++i)
+        stem += i % 2 ? "ш" : "Ш";
+    const auto folder = disc_.path() / "Names";
+    WriteManyNames(folder, stem, 500);
+    DiscFolders folders;
+    std::string lower;
+    for (int i = 0; i < 61; ++i)
+        lower += "ш";
+    EXPECT_EQ(ResolveDiscPath(folders, folder, Utf8ToCp1251(lower + "7")), folder / (stem + "7"));
+    EXPECT_LE(folders.Bytes(), 500u * (2 * 125 + 24) + 1024);
 }
 
 TEST_F(DiscPathTest, ResolvesFromSeveralThreadsAtOnce) {

@@ -1,6 +1,7 @@
 // Fuzzes the disc path resolver on a small tree: any bytes resolve to a path below the root
-// (or beside it through ".."), never crash; remembering listings, or dropping them to stay in
-// a small budget, never changes the result; a path with a NUL names no file.
+// (or beside it through ".."), never crash; remembering listings, dropping them to stay in a
+// small budget, or looking names up one by one, never changes the result; a path with a NUL
+// names no file.
 #include "catalogue/DiscFolders.h"
 #include "catalogue/DiscPath.h"
 #include "tests/core/TempDir.h"
@@ -36,6 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (resolved.native().compare(0, Tree().native().size(), Tree().native()) != 0)
         __builtin_trap();
     if (disc::ResolveDiscPath(tight, Tree(), path) != resolved)
+        __builtin_trap();
+    // With no room at all, every folder is looked up name by name.
+    static disc::DiscFolders none(0);
+    if (disc::ResolveDiscPath(none, Tree(), path) != resolved)
         __builtin_trap();
     const auto file = disc::FindDiscFile(Tree(), path);
     if (file && (*file != resolved || !disc::CanNameAFile(path)))

@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QFontMetrics>
+#include <QPainter>
 // Mouse events go through the window, as real ones do: hit-testing, grabs, double clicks.
 #define QTEST_QPA_MOUSE_HANDLING
 #include <QSignalSpy>
@@ -69,6 +70,11 @@ class CaptionLabelTest : public QObject {
     void hugeCaptionShowsItsStartAndBlinksWithoutMeasuring_data();
     void hugeCaptionShowsItsStartAndBlinksWithoutMeasuring();
     void measurementCacheIsBoundedInBytes();
+    void shapedPieces_data();
+    void shapedPieces();
+    void charactersThatTakeNoRoomAreShapedInShortPieces_data();
+    void charactersThatTakeNoRoomAreShapedInShortPieces();
+    void aLineIsDrawnInPiecesAsItIsDrawnWhole();
 
   private:
     QFontMetrics metrics() const { return QFontMetrics(TestFont()); }
@@ -401,6 +407,96 @@ void CaptionLabelTest::measurementCacheIsBoundedInBytes() {
                  qPrintable(QString::number(disc::TextAdvanceCacheBytes())));
     }
     QVERIFY(disc::TextAdvanceCacheBytes() > 0);
+}
+
+void CaptionLabelTest::shapedPieces_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    constexpr int kPiece = disc::kShapedPieceLength;
+    const QString letters(3 * kPiece, u'x');
+    const QString mark(QChar(0x0301));
+    const QString joiner(QChar(0x200D));
+    const QString pair = QStringLiteral("\U0001F600");
+    QTest::newRow("a short text is one piece") << QString(kPiece, u'x') << 0 << kPiece;
+    QTest::newRow("the rest of a text") << letters << 2 * kPiece + 1 << 3 * kPiece;
+    QTest::newRow("letters: the full length") << letters << 5 << 5 + kPiece;
+    QTest::newRow("after the last space in the second half")
+        << QString(kPiece - 10, u'x') + " y z" + letters << 0 << kPiece - 7;
+    QTest::newRow("not after a space in the first half") << "x " + letters << 0 << kPiece;
+    QTest::newRow("before a letter, not before its marks")
+        << QString(kPiece - 3, u'x') + "a" + mark.repeated(5) + letters << 0 << kPiece - 3;
+    QTest::newRow("not beside a joiner")
+        << QString(kPiece - 1, u'x') + joiner + letters << 0 << kPiece - 2;
+    QTest::newRow("only marks: the full length") << "a" + mark.repeated(3 * kPiece) << 0 << kPiece;
+    QTest::newRow("a pair across the full length stays whole")
+        << "a" + pair.repeated(2 * kPiece) << 0 << kPiece - 1;
+}
+
+void CaptionLabelTest::shapedPieces() {
+    QFETCH(QString, text);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QCOMPARE(disc::ShapedPieceEnd(text, start), end);
+}
+
+void CaptionLabelTest::charactersThatTakeNoRoomAreShapedInShortPieces_data() {
+    QTest::addColumn<QString>("unit");
+    auto c = [](char16_t code) { return QString(QChar(code)); };
+    QTest::newRow("soft hyphens") << c(0x00AD);
+    QTest::newRow("zero-width spaces") << c(0x200B);
+    QTest::newRow("joiners between letters") << c(0x200D) + "x";
+    QTest::newRow("marks on one letter") << c(0x0301);
+    QTest::newRow("direction marks") << c(0x200F) + c(0x202E) + c(0x202C) + c(0x200E);
+    QTest::newRow("tabs") << c(u'\t');
+    QTest::newRow("all of them, and soft hyphens between letters")
+        << c(0x00AD) + c(0x200B) + c(0x200D) + c(0x0301) + c(0x200F) + c(0x202E) + c(u'\t') +
+               c(0x00AD) + "x";
+}
+
+// A description, and a name in a list slot, of 30,000 such characters: laid out and drawn with
+// no measurement of more than a few hundred characters (up to which the toolkit's shaping takes
+// about linear time even for these), and a few characters measured per character of text.
+void CaptionLabelTest::charactersThatTakeNoRoomAreShapedInShortPieces() {
+    QFETCH(QString, unit);
+    const QString text = "a" + unit.repeated(30'000 / unit.size());
+    const quint64 before = TextAdvanceShapedCharacters();
+    CaptionLabel description(TestFont());
+    description.setSizeMode(CaptionLabel::SizeMode::WrapToWidth);
+    description.setLabelWidth(267);
+    description.setCaption(text);
+    QVERIFY(description.height() >= metrics().height());
+    description.setFixedHeight(std::min(description.height(), 600));
+    Painted(description);
+    CaptionLabel slot(TestFont());
+    slot.setMaximumCaptionWidth(590);
+    slot.setCaption(text);
+    Painted(slot);
+    QVERIFY2(disc::TextAdvanceLongestShaped() <= 256,
+             qPrintable(QString::number(disc::TextAdvanceLongestShaped())));
+    const double perCharacter =
+        double(TextAdvanceShapedCharacters() - before) / double(text.size());
+    QVERIFY2(perCharacter < 10, qPrintable(QString::number(perCharacter)));
+}
+
+// Pieces are placed where the toolkit places their characters in the whole line, and a soft
+// hyphen where one piece ends shows no hyphen (as within a line); the line's last one does.
+void CaptionLabelTest::aLineIsDrawnInPiecesAsItIsDrawnWhole() {
+    const QString softHyphen(1, QChar::SoftHyphen);
+    const QString line = "l" + softHyphen.repeated(300) + "l " +
+                         QStringLiteral("Name без конца, To AV ").repeated(20) + softHyphen;
+    CaptionLabel label(TestFont());
+    label.setCaption(line);
+    QVERIFY(line.size() > 2 * disc::kShapedPieceLength);
+    QCOMPARE(label.width(), metrics().horizontalAdvance(line));
+    QImage whole(label.size(), QImage::Format_ARGB32_Premultiplied);
+    whole.fill(Qt::transparent);
+    QPainter painter(&whole);
+    painter.setFont(TestFont());
+    painter.drawText(QRect(QPoint(), label.size()),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, line);
+    painter.end();
+    QVERIFY(Painted(label) == whole);
 }
 
 QTEST_MAIN(CaptionLabelTest)

@@ -16,10 +16,12 @@ struct CountingMeasure {
     QString text;
     bool aloneMeasuresNothing = false;
     qint64 measured = 0;
+    int longest = 0; // the most characters measured at once
 
     MeasureSpan span() {
         return [this](int start, int length) {
             measured += length;
+            longest = std::max(longest, length);
             if (aloneMeasuresNothing && length == 1)
                 return 0;
             int width = 0;
@@ -136,6 +138,9 @@ void TextLinesTest::splitsLikeTheClassicWrap_data() {
     QTest::newRow("surrogate pair never split")
         << "a" + pair + pair << 2 << QStringList{"a", pair, pair};
     QTest::newRow("surrogate pair alone on a line") << pair + pair << 1 << QStringList{pair, pair};
+    const QString fullOfNothing = zw.repeated(disc::kLongestLine);
+    QTest::newRow("a line is full at its most characters, even of ones that take no room")
+        << "ab " + fullOfNothing + zw + "c d" << 40 << QStringList{"ab", fullOfNothing, zw + "c d"};
 }
 
 void TextLinesTest::splitsLikeTheClassicWrap() {
@@ -186,12 +191,16 @@ void TextLinesTest::costIsLinearInTheTextLength_data() {
     QTest::newRow("words wider than the line") << "abcdefghijklmnopqrstuvwxyz " << 10 << false;
     QTest::newRow("invisible characters between words")
         << QString(QChar(0x200B)) + " x" << 40 << false;
+    QTest::newRow("only invisible characters") << QString(QChar(0x200B)) << 40 << false;
+    QTest::newRow("invisible characters, then a letter")
+        << QString(QChar(0x200B)).repeated(9999) + "x" << 40 << false;
     QTest::newRow("one long word, wider than predicted") << "x" << 40 << true;
     QTest::newRow("words wider than predicted") << "word " << 40 << true;
 }
 
 // Measured characters per character of text stay the same as the text grows tenfold: each line is
-// measured a few times, never the rest of the paragraph.
+// measured a few times, never the rest of the paragraph; and no measurement, nor line, is longer
+// than a line may be, whatever the characters.
 void TextLinesTest::costIsLinearInTheTextLength() {
     QFETCH(QString, unit);
     QFETCH(int, wrapWidth);
@@ -203,6 +212,10 @@ void TextLinesTest::costIsLinearInTheTextLength() {
         const auto lines = SplitTextLines(measure.text, wrapWidth, measure.span());
         QVERIFY(!lines.empty());
         perCharacter[i] = double(measure.measured) / double(measure.text.size());
+        QVERIFY2(measure.longest <= disc::kLongestLine,
+                 qPrintable(QString::number(measure.longest)));
+        for (const TextLine& line : lines)
+            QVERIFY(line.length <= disc::kLongestLine);
     }
     QVERIFY2(perCharacter[1] < 40.0, qPrintable(QString::number(perCharacter[1])));
     QVERIFY2(perCharacter[1] < 1.5 * perCharacter[0] + 1.0,
