@@ -28,8 +28,9 @@ class InOutError : public Failure {
     int code_;
 };
 
-// Maps an errno value from opening or reading `file` to a file error code. A missing file
-// whose folder exists is "file not found"; a missing folder is "path not found".
-int IoCodeFromErrno(int err, const std::filesystem::path& file);
+// Maps an error code of the system's file interface (SystemError.h) from opening or reading
+// `file` to a file error code. On Linux, a missing file whose folder exists is "file not
+// found" and a missing folder "path not found"; Windows' own codes are these codes already.
+int IoCodeFromSystemError(int err, const std::filesystem::path& file);
 
 } // namespace disc
