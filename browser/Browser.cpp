@@ -2,6 +2,7 @@
 
 #include "browser/Navigation.h"
 #include "browser/Settings.h"
+#include "browser/WindowLayout.h"
 #include "catalogue/Cp1251.h"
 #include "catalogue/DiscPath.h"
 #include "catalogue/SectionTable.h"
@@ -13,8 +14,8 @@ namespace disc {
 namespace {
 
 constexpr int kSubItemGap = 20;
-constexpr int kListFrameNormalWidth = 296;
-constexpr int kListFrameWideWidth = 604;
+using layout::kListFrameNormalWidth;
+using layout::kListFrameWideWidth;
 
 const std::string& NoScreenshotText() {
     static const std::string text = Utf8ToCp1251("Нет скриншота");
@@ -47,15 +48,16 @@ void Browser::RunStartupSequence() {
     LoadCatalogue(catalogue_, discRoot_);
     for (int m = 1; m <= kMenuCount; ++m)
         view_.SetCaption(MenuControl(m), catalogue_.MenuText(MenuCaptionLine(m)));
-    view_.SetWidth(Control::Grid, 0);
+    view_.SetWidth(Control::KeyboardList, 0);
     state_.CurrentMenu = 1;
     state_.CurrentSection = 1;
     view_.ClearPreviewPicture();
     SetSlotCursors();
     LoadSectionIntoList();
     view_.FocusList();
+    // Menu 1's sub-item captions; unlike a menu press, start-up gives no empty one zero width.
     for (int k = 1; k <= kSubItemCount; ++k)
-        view_.SetCaption(SubItemControl(k), catalogue_.MenuText(k + 1));
+        view_.SetCaption(SubItemControl(k), catalogue_.MenuText(SubItemCaptionLine(1, k)));
     PlaceSubItems();
 }
 
@@ -81,15 +83,16 @@ void Browser::MenuMouseDown(int menu) {
             view_.SetVisible(MarkerControl(m), false);
     }
 
-    std::array<std::string, kSubItemCount> captions;
+    std::array<bool, kSubItemCount + 1> emptyCaption{}; // by sub-item number
     for (int k = 1; k <= kSubItemCount; ++k) {
-        const int line = entry.captionLines[static_cast<size_t>(k - 1)];
-        captions[static_cast<size_t>(k - 1)] = line > 0 ? catalogue_.MenuText(line) : std::string();
-        view_.SetCaption(SubItemControl(k), captions[static_cast<size_t>(k - 1)]);
+        const int line = SubItemCaptionLine(menu, k);
+        const std::string_view caption = line > 0 ? catalogue_.MenuText(line) : std::string_view();
+        emptyCaption[static_cast<size_t>(k)] = caption.empty();
+        view_.SetCaption(SubItemControl(k), caption);
     }
     // Empty sub-items after the first take no room in the tab bar.
     for (int k = 2; k <= kSubItemCount; ++k) {
-        if (captions[static_cast<size_t>(k - 1)].empty())
+        if (emptyCaption[static_cast<size_t>(k)])
             view_.SetWidth(SubItemControl(k), 0);
     }
     PlaceSubItems();
@@ -140,7 +143,7 @@ void Browser::ApplyNormalLayout() {
     view_.SetVisible(Control::Description, true);
     view_.SetVisible(Control::DescriptionFrame, true);
     view_.SetWidth(Control::ListFrame, kListFrameNormalWidth);
-    view_.SetWidth(Control::Grid, 0);
+    view_.SetWidth(Control::KeyboardList, 0);
 }
 
 void Browser::ApplyWideLayout() {
@@ -151,7 +154,7 @@ void Browser::ApplyWideLayout() {
     view_.SetVisible(Control::Description, false);
     view_.SetVisible(Control::DescriptionFrame, false);
     view_.SetWidth(Control::ListFrame, kListFrameWideWidth);
-    view_.SetWidth(Control::Grid, 0);
+    view_.SetWidth(Control::KeyboardList, 0);
 }
 
 void Browser::CommonTail(int subItem) {
@@ -178,7 +181,7 @@ void Browser::LoadSectionIntoList() {
 
 void Browser::RefreshSlots() {
     for (int n = 1; n <= kSlotCount; ++n)
-        view_.SetCaption(SlotControl(n), ItemAt(list_.TopRow() + n).Name);
+        view_.SetCaption(SlotControl(n), ItemAt(ItemOfSlot(n)).Name);
 }
 
 void Browser::ResetSlotStyles() {
@@ -195,7 +198,7 @@ void Browser::SelectSlot(int slot) {
 
 void Browser::ShowSelectedItem() {
     const int section = state_.CurrentSection;
-    const CatalogueItem item = ItemAt(list_.TopRow() + state_.SelectedSlot);
+    const CatalogueItem item = ItemAt(ItemOfSlot(state_.SelectedSlot));
     const std::string previewPath = BuildPreviewPath(section, item.PathFragment);
     if (previewPath != state_.ShownPreviewPath) {
         state_.ShownPreviewPath = previewPath;
@@ -214,7 +217,7 @@ void Browser::ShowSelectedItem() {
     ResetSlotStyles();
     view_.SetFontColour(SlotControl(state_.SelectedSlot), colour::SlotHighlighted);
     view_.SetFontStyle(SlotControl(state_.SelectedSlot), FontStyle{true, false});
-    list_.SetCurrentRow(list_.TopRow() + state_.SelectedSlot - 1);
+    list_.SetCurrentRow(list_.RowOfSlot(state_.SelectedSlot));
 }
 
 void Browser::OnCurrentRowChanged() {
@@ -239,22 +242,28 @@ CatalogueItem Browser::ItemAt(int k) const {
     return catalogue_.Item(state_.CurrentSection, k);
 }
 
+int Browser::ItemOfSlot(int slot) const {
+    return ItemOfRow(list_.RowOfSlot(slot));
+}
+
+bool Browser::SlotHasItem(int slot) const {
+    return ItemOfSlot(slot) <= catalogue_.ItemCount(state_.CurrentSection);
+}
+
 void Browser::SlotClick(int slot) {
-    if (list_.TopRow() + slot > catalogue_.ItemCount(state_.CurrentSection))
-        return;
-    SelectSlot(slot);
+    if (SlotHasItem(slot))
+        SelectSlot(slot);
 }
 
 void Browser::SlotDoubleClick(int slot) {
-    if (list_.TopRow() + slot > catalogue_.ItemCount(state_.CurrentSection))
-        return;
-    OpenSelectedItem();
+    if (SlotHasItem(slot))
+        OpenSelectedItem();
 }
 
 void Browser::OpenSelectedItem() {
-    const int k = list_.TopRow() + state_.SelectedSlot;
-    if (k > catalogue_.ItemCount(state_.CurrentSection))
+    if (!SlotHasItem(state_.SelectedSlot))
         return;
+    const int k = ItemOfSlot(state_.SelectedSlot);
     const std::string path = BuildLaunchPath(state_.CurrentSection, ItemAt(k).PathFragment);
     // Like the pictures, a path cut short by a NUL is not looked for: it names nothing.
     if (CanNameAFile(path))
@@ -304,8 +313,8 @@ void Browser::ScrollBarReleased() {
 // looked for every time, in folder listings read once and remembered, so a pointer move over
 // the preview stays cheap in a large folder.
 std::optional<std::filesystem::path> Browser::UpdateShotFileName() {
-    state_.ShotFileName =
-        BuildEnlargedPath(state_.CurrentSection, ItemAt(list_.CurrentRow() + 1).PathFragment);
+    state_.ShotFileName = BuildEnlargedPath(state_.CurrentSection,
+                                            ItemAt(ItemOfRow(list_.CurrentRow())).PathFragment);
     return FindDiscFile(discRoot_, state_.ShotFileName);
 }
 

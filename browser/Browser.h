@@ -80,7 +80,11 @@ class Browser : private ListWindowListener {
     void OpenSelectedItem();
     std::optional<std::filesystem::path> UpdateShotFileName();
     void UpdateScrollBar();
+    // Item k (from 1) of the current section; empty past its end.
     CatalogueItem ItemAt(int k) const;
+    // The item slot n shows, and whether there is one (not past the section's end).
+    int ItemOfSlot(int slot) const;
+    bool SlotHasItem(int slot) const;
 
     std::filesystem::path discRoot_;
     BrowserView& view_;

@@ -23,7 +23,7 @@ enum class Control : int {
     Description,
     ManualsAboutText,
     NoPictureText,
-    Grid,
+    KeyboardList, // the zero-width list that holds the keyboard focus and moves the slots
     Count
 };
 

@@ -86,19 +86,6 @@ void ReadHeaderSteps(Session* s, HeaderJob* job) {
     job->adobe = s->cinfo.saw_Adobe_marker;
 }
 
-void RunHeader(HeaderJob* job) {
-    Session s{};
-    Prepare(&s);
-    if (setjmp(s.errors.jump)) {
-        job->failed = true;
-        job->errorCode = s.errors.pub.msg_code;
-        jpeg_destroy_decompress(&s.cinfo);
-        return;
-    }
-    ReadHeaderSteps(&s, job);
-    jpeg_destroy_decompress(&s.cinfo);
-}
-
 // Adobe's CMYK is stored inverted, so a stored value is the amount of light left: multiplying
 // it by the inverted black gives the RGB value. Plain CMYK is inverted first.
 void ConvertCmykRow(const unsigned char* cmyk, unsigned char* rgb, int width, bool inverted) {
@@ -154,7 +141,9 @@ void DecodeSteps(Session* s, DecodeJob* job) {
     jpeg_finish_decompress(cinfo);
 }
 
-void RunDecode(DecodeJob* job) {
+// The one place that catches libjpeg's errors: runs `steps` on a fresh session and, when
+// libjpeg gives up, records its message code in the job (which has `failed` and `errorCode`).
+template <typename Job> void RunSession(void (*steps)(Session*, Job*), Job* job) {
     Session s{};
     Prepare(&s);
     if (setjmp(s.errors.jump)) {
@@ -163,7 +152,7 @@ void RunDecode(DecodeJob* job) {
         jpeg_destroy_decompress(&s.cinfo);
         return;
     }
-    DecodeSteps(&s, job);
+    steps(&s, job);
     jpeg_destroy_decompress(&s.cinfo);
 }
 
@@ -188,7 +177,7 @@ JpegHeader ReadJpegHeader(std::string_view bytes) {
     HeaderJob job{};
     job.data = Data(bytes);
     job.size = bytes.size();
-    RunHeader(&job);
+    RunSession(&ReadHeaderSteps, &job);
     if (job.failed)
         ThrowJpegFailure(job.errorCode);
 
@@ -242,7 +231,7 @@ JpegDecodeResult DecodeJpeg(std::string_view bytes, const JpegHeader& header) {
     job.channels = header.channels;
     job.cmykRow = header.cmyk ? cmykRow.data() : nullptr;
     job.invertedCmyk = header.invertedCmyk;
-    RunDecode(&job);
+    RunSession(&DecodeSteps, &job);
 
     image.rowsDecoded = job.rowsDecoded;
     if (job.failed) {

@@ -2,6 +2,12 @@
 
 namespace disc {
 
+// Rows count from 0; items and slots from 1. Row r holds item r + 1, and slot n shows row
+// TopRow() + n - 1 (ListWindow::RowOfSlot).
+constexpr int ItemOfRow(int row) {
+    return row + 1;
+}
+
 // Keys the list reacts to; the caller maps toolkit keys onto these (Enter is the caller's).
 enum class ListKey { Up, Down, PageUp, PageDown, Home, End, Left, Right, Other };
 
@@ -60,6 +66,8 @@ class ListWindow {
     int TrackPage() const;
     // 1 to kVisibleRows when the current row is in the window, else 0.
     int SlotOfCurrentRow() const;
+    // The row slot n (1 to kVisibleRows) shows.
+    int RowOfSlot(int slot) const { return topRow_ + slot - 1; }
 
   private:
     int PageStep() const;

@@ -54,6 +54,12 @@ const MenuEntry& MenuEntryFor(int menu) {
     return kMenus[static_cast<size_t>(menu - 1)];
 }
 
+int SubItemCaptionLine(int menu, int subItem) {
+    if (subItem < 1 || subItem > kSubItemCount)
+        throw std::out_of_range("sub-item number out of range");
+    return MenuEntryFor(menu).captionLines[static_cast<size_t>(subItem - 1)];
+}
+
 const SubItemAction& SubItemActionFor(int menu, int subItem) {
     CheckMenu(menu);
     if (subItem < 1 || subItem > kSubItemCount)

@@ -34,6 +34,9 @@ struct SubItemAction {
 const MenuEntry& MenuEntryFor(int menu);
 const SubItemAction& SubItemActionFor(int menu, int subItem);
 
+// The menu file line of sub-item k's caption in menu m; 0 where the menu shows none.
+int SubItemCaptionLine(int menu, int subItem);
+
 // The menu file line that holds main menu entry m's caption.
 constexpr int MenuCaptionLine(int menu) {
     return 6 * (menu - 1) + 1;

@@ -1,6 +1,8 @@
 #include "browser/PictureFile.h"
 
+#include "catalogue/IoError.h"
 #include "catalogue/RegularFile.h"
+#include "catalogue/SystemError.h"
 
 #include <new>
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "catalogue/Failure.h"
-#include "catalogue/SystemError.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "catalogue/Failure.h"
+// The system's error codes and their texts (SystemErrorText), which these codes come from.
+#include "catalogue/SystemError.h"
 
 #include <filesystem>
 

@@ -1,6 +1,6 @@
 #include "checker/DiscCheck.h"
 
-#include "browser/PictureFile.h"
+#include "catalogue/IoError.h"
 #include "checker/CatalogueRead.h"
 #include "checker/ItemCheck.h"
 #include "checker/MenuCheck.h"

@@ -11,9 +11,12 @@ packages=(
     patchelf bubblewrap xorriso genisoimage file xz-utils
     clang libclang-rt-14-dev
     jq
+    # the Debian package: its tools, and what it needs to install (tests/package)
+    dpkg-dev lintian desktop-file-utils appstream libglib2.0-bin
+    qt6-qpa-plugins xdg-utils
     # the Windows build: MinGW-w64 (POSIX threads, for std::thread and std::mutex), nasm for
-    # libjpeg-turbo's SIMD code, dpkg-dev to unpack its source package; Wine runs the tests
-    g++-mingw-w64-x86-64-posix nasm dpkg-dev wine wine64 locales
+    # libjpeg-turbo's SIMD code (dpkg-dev above unpacks its source package); Wine runs the tests
+    g++-mingw-w64-x86-64-posix nasm wine wine64 locales
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #include "ui/AppTitle.h"
 
 #include "catalogue/Cp1251.h"
+#include "ui/AutorunInf.h"
 
 #include <QString>
 #include <QStringDecoder>
@@ -32,6 +33,15 @@ std::string AppTitleFromExecutable(std::string_view path) {
     // The first character is kept as written; the rest are lowered as letters, Cyrillic too.
     const qsizetype first = text.at(0).isHighSurrogate() && text.size() > 1 ? 2 : 1;
     return (text.left(first) + text.mid(first).toLower()).toStdString();
+}
+
+std::string AppTitleForDisc(const std::filesystem::path& disc, std::string_view executablePath) {
+    if (const std::optional<std::string> program = DiscAutorunProgram(disc)) {
+        std::string title = AppTitleFromExecutable(*program);
+        if (!title.empty())
+            return title;
+    }
+    return AppTitleFromExecutable(executablePath);
 }
 
 } // namespace disc

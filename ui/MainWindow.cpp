@@ -1,7 +1,6 @@
 #include "ui/MainWindow.h"
 
 #include "assets/Artwork.h"
-#include "browser/JpegPicture.h"
 #include "ui/Accessibility.h"
 #include "ui/AppTitle.h"
 #include "ui/ArtPicture.h"
@@ -38,12 +37,6 @@ using layout::Role;
 constexpr int kBlinkIntervalMs = 500;
 // The Screenshot window with an error box over it is as deep as modal windows go.
 constexpr int kMaxNestedModalWindows = 8;
-
-QColor ToColour(Rgb rgb) {
-    if (rgb == layout::kWindowText)
-        return QApplication::palette().color(QPalette::WindowText);
-    return QColor::fromRgb(static_cast<QRgb>(rgb));
-}
 
 // How an artwork control draws itself, and where its part of the picture starts. The
 // content background and the corner are parts of the background, drawn from the same coding.
@@ -165,8 +158,8 @@ std::optional<QAccessible::Role> AccessibleRoleFor(const ControlSpec& spec) {
 } // namespace
 
 MainWindow::MainWindow(const std::filesystem::path& discRoot, Opener& opener, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), browser_(discRoot, *this, opener) {
-    setObjectName(QStringLiteral("Form1"));
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), browser_(discRoot, view_, opener) {
+    setObjectName(QStringLiteral("Form1")); // the window's name as designed
     InstallAccessibility();
     setWindowTitle(QApplication::applicationName());
     setWindowIcon(artwork::ProgramIcon());
@@ -250,8 +243,8 @@ QWidget* MainWindow::CreateControl(const ControlSpec& spec, QWidget* parent) {
     case Kind::Shape: {
         auto* shape = new ShapeBox(parent);
         shape->setFillColor(
-            ToColour(spec.role == Role::TabBar ? colour::TabBar : colour::FrameFill));
-        shape->setOutlineColor(ToColour(colour::Outline));
+            toColour(spec.role == Role::TabBar ? colour::TabBar : colour::FrameFill));
+        shape->setOutlineColor(toColour(colour::Outline));
         shape->setOutlineWidth(2);
         w = shape;
         break;
@@ -259,7 +252,7 @@ QWidget* MainWindow::CreateControl(const ControlSpec& spec, QWidget* parent) {
     case Kind::Label: {
         auto* label = new CaptionLabel(
             WindowFont(spec.font.pixelSize, spec.font.bold, spec.font.underline), parent);
-        label->setTextColor(ToColour(spec.colour));
+        label->setTextColor(toColour(spec.colour));
         label->setMaximumCaptionWidth(spec.maxWidth);
         label->setMouseTracking(true);
         switch (spec.labelMode) {
@@ -381,7 +374,7 @@ void MainWindow::Wire(const ControlSpec& spec, QWidget* w) {
                 [this](int p) { Handle([this, p] { browser_.ScrollBarThumbDragged(p); }); });
         connect(bar, &SkinScrollBar::released, this,
                 [this] { Handle([this] { browser_.ScrollBarReleased(); }); });
-        connect(bar, &SkinScrollBar::used, this, [this] { FocusList(); });
+        connect(bar, &SkinScrollBar::used, this, [this] { focusList(); });
         break;
     }
     default:
@@ -435,7 +428,7 @@ void MainWindow::StopBlink() {
 
 void MainWindow::SetSubItemColours(Rgb colour) {
     for (int k = 1; k <= kSubItemCount; ++k)
-        label(SubItemControl(k))->setTextColor(ToColour(colour));
+        label(SubItemControl(k))->setTextColor(toColour(colour));
 }
 
 void MainWindow::OnListKey(int key, Qt::KeyboardModifiers modifiers) {
@@ -548,79 +541,18 @@ QWidget* MainWindow::roleWidget(Role role, int index) const {
     return nullptr;
 }
 
-void MainWindow::SetVisible(Control c, bool visible) {
-    control(c)->setVisible(visible);
+QColor MainWindow::toColour(Rgb rgb) {
+    if (rgb == layout::kWindowText)
+        return QApplication::palette().color(QPalette::WindowText);
+    return QColor::fromRgb(static_cast<QRgb>(rgb));
 }
 
-bool MainWindow::IsVisible(Control c) const {
-    return !control(c)->isHidden();
-}
-
-void MainWindow::SetCaption(Control c, std::string_view cp1251) {
-    label(c)->setCaptionBytes(cp1251);
-}
-
-int MainWindow::Left(Control c) const {
-    return control(c)->x();
-}
-
-void MainWindow::SetLeft(Control c, int left) {
-    QWidget* w = control(c);
-    w->move(left, w->y());
-}
-
-int MainWindow::Width(Control c) const {
-    return control(c)->width();
-}
-
-void MainWindow::SetWidth(Control c, int width) {
-    if (CaptionLabel* l = label(c))
-        l->setLabelWidth(width);
-    else
-        control(c)->resize(width, control(c)->height());
-}
-
-void MainWindow::SetFontStyle(Control c, FontStyle style) {
-    CaptionLabel* l = label(c);
-    QFont font = l->captionFont();
-    font.setBold(style.bold);
-    font.setUnderline(style.underline);
-    l->setCaptionFont(font);
-}
-
-void MainWindow::SetFontColour(Control c, Rgb colour) {
-    label(c)->setTextColor(ToColour(colour));
-}
-
-void MainWindow::SetHandCursor(Control c, bool hand) {
-    control(c)->setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
-}
-
-void MainWindow::SetPreviewScaling(bool stretch, bool proportional) {
-    preview_->setStretch(stretch);
-    preview_->setProportional(proportional);
-}
-
-void MainWindow::LoadPreviewPicture(const std::string&, const std::filesystem::path& file) {
-    auto picture = std::make_shared<LazyPicture>(JpegPicture::Load(file));
-    preview_->setPicture(std::move(picture));
-}
-
-void MainWindow::ClearPreviewPicture() {
-    preview_->clearPicture();
-}
-
-void MainWindow::SetListScrollBar(bool visible, int position) {
-    listScrollBar_->setVisible(visible);
-    listScrollBar_->setPosition(position);
-}
-
-void MainWindow::FocusList() {
+void MainWindow::focusList() {
     list_->setEnabled(true);
     list_->setFocus(Qt::OtherFocusReason);
 }
 
-void MainWindow::ShowScreenshot(const std::string&, const std::filesystem::path& file) {
+void MainWindow::showScreenshot(const std::filesystem::path& file) {
     ScreenshotWindow window(file, this); // owned: transient for this window, no task-bar entry
     screenshot_ = &window;
     window.exec();

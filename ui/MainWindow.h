@@ -1,8 +1,8 @@
 #pragma once
 
 #include "browser/Browser.h"
-#include "browser/BrowserView.h"
-#include "ui/MainWindowLayout.h"
+#include "browser/WindowLayout.h"
+#include "ui/MainWindowView.h"
 #include "ui/ScreenshotWindow.h"
 
 #include <QPointer>
@@ -25,8 +25,9 @@ class SkinScrollBar;
 class SkinScrollBox;
 
 // The browser's one window: borderless, 800 x 600, built from the control table. It shows
-// what the browsing rules set and routes every event to them through the failure boundary.
-class MainWindow : public QWidget, public BrowserView {
+// what the browsing rules set (through MainWindowView) and routes every event to them
+// through the failure boundary.
+class MainWindow : public QWidget {
     Q_OBJECT
   public:
     MainWindow(const std::filesystem::path& discRoot, Opener& opener, QWidget* parent = nullptr);
@@ -48,24 +49,13 @@ class MainWindow : public QWidget, public BrowserView {
     const QTimer& toDarkTimer() const { return toDarkTimer_; }
     QWidget* clientArea() const { return client_; }
 
-    // BrowserView
-    void SetVisible(Control c, bool visible) override;
-    bool IsVisible(Control c) const override;
-    void SetCaption(Control c, std::string_view cp1251) override;
-    int Left(Control c) const override;
-    void SetLeft(Control c, int left) override;
-    int Width(Control c) const override;
-    void SetWidth(Control c, int width) override;
-    void SetFontStyle(Control c, FontStyle style) override;
-    void SetFontColour(Control c, Rgb colour) override;
-    void SetHandCursor(Control c, bool hand) override;
-    void SetPreviewScaling(bool stretch, bool proportional) override;
-    void LoadPreviewPicture(const std::string& windowsPath,
-                            const std::filesystem::path& file) override;
-    void ClearPreviewPicture() override;
-    void SetListScrollBar(bool visible, int position) override;
-    void FocusList() override;
-    void ShowScreenshot(const std::string& windowsPath, const std::filesystem::path& file) override;
+    // Gives the list the keyboard focus, enabling it first.
+    void focusList();
+    // Shows the enlarged picture in a modal Screenshot window; returns when it closes.
+    void showScreenshot(const std::filesystem::path& file);
+
+    // A colour of the window table on this display.
+    static QColor toColour(Rgb rgb);
 
   protected:
     bool event(QEvent* event) override;
@@ -93,6 +83,7 @@ class MainWindow : public QWidget, public BrowserView {
     bool InHeaderStrip(QPoint windowPos) const;
     void KeepListFocus();
 
+    MainWindowView view_{*this};
     Browser browser_;
     QWidget* client_ = nullptr;
     std::array<QWidget*, static_cast<size_t>(Control::Count)> controls_{};

@@ -1,5 +1,6 @@
 #include "ui/ShapeBox.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -7,7 +8,15 @@ namespace disc {
 
 ShapeBox::ShapeBox(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setMouseTracking(true); // moves with no button held stop here too
+}
+
+void ShapeBox::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+}
+
+void ShapeBox::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
 }
 
 void ShapeBox::setFillColor(const QColor& color) {

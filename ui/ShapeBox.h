@@ -6,7 +6,8 @@
 namespace disc {
 
 // A filled rectangle with an outline drawn wholly inside its bounds. Like the classic shape
-// control it takes no mouse input: clicks reach whatever lies beneath it.
+// control it takes the mouse itself and does nothing with it: what lies beneath (the content
+// background, whose moves put out the menu's hover markers) sees no press or move over it.
 class ShapeBox : public QWidget {
     Q_OBJECT
 
@@ -22,6 +23,8 @@ class ShapeBox : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
   private:
     QColor m_fill = Qt::white;

@@ -1,7 +1,7 @@
 #include "ui/StartFolder.h"
 
-#include "browser/PictureFile.h"
 #include "catalogue/Failure.h"
+#include "catalogue/IoError.h"
 
 #include <string>
 #include <system_error>

@@ -1,64 +1,6 @@
-#include "catalogue/Failure.h"
-#include "ui/AppTitle.h"
-#include "ui/BundledFiles.h"
-#include "ui/DesktopOpener.h"
-#include "ui/FailureBoundary.h"
-#include "ui/MainWindow.h"
-#include "ui/ProgramLocation.h"
-#include "ui/StartFolder.h"
+#include "ui/ProgramStart.h"
 
-#include <QApplication>
-#include <QFileInfo>
-#include <filesystem>
-#include <optional>
-#include <string>
-
-namespace {
-
-// The program's own file: /proc/self/exe, or argv[0] when that is the dynamic loader.
-QFileInfo ProgramFile(const char* argv0) {
-    std::error_code error;
-    const std::string image = std::filesystem::read_symlink("/proc/self/exe", error).string();
-    return QFileInfo(QFile::decodeName(disc::ProgramPath(image, argv0 ? argv0 : "").c_str()));
-}
-
-} // namespace
-
+// The program that travels on the disc: its file name is its title.
 int main(int argc, char* argv[]) {
-    const QFileInfo program = ProgramFile(argc > 0 ? argv[0] : nullptr);
-    const QString programFolder = program.absolutePath();
-    disc::UseBundledPlugins(programFolder);
-
-    // The platform is chosen here only for the application's start; the variable is gone again
-    // before anything the browser opens could inherit it.
-    const std::optional<std::string> platform = disc::PreferredPlatform(
-        qgetenv("QT_QPA_PLATFORM").toStdString(), qgetenv("DISPLAY").toStdString(),
-        qgetenv("WAYLAND_DISPLAY").toStdString());
-    if (platform)
-        qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*platform));
-    QApplication app(argc, argv);
-    if (platform)
-        qunsetenv("QT_QPA_PLATFORM");
-
-    // The title shown in the task bar and on the error box comes from the executable's name.
-    QApplication::setApplicationName(
-        QString::fromStdString(disc::AppTitleFromExecutable(program.fileName().toStdString())));
-    // One application id however the program is named or started, for the desktop's grouping.
-    QGuiApplication::setDesktopFileName(QStringLiteral("disc-browser"));
-    disc::LoadBundledFonts(programFolder);
-
-    // The disc is the folder the program was started in. Without it there is nothing to
-    // show: the error box says so, and the program ends as when its window is closed.
-    std::filesystem::path discRoot;
-    try {
-        discRoot = disc::StartFolder();
-    } catch (const disc::Failure& failure) {
-        disc::ReportFailure(failure.what());
-        return 0;
-    }
-    disc::DesktopOpener opener(discRoot);
-    disc::MainWindow window(discRoot, opener);
-    window.show();
-    window.activateWindow();
-    return app.exec();
+    return disc::RunBrowser(argc, argv, disc::TitleSource::ProgramFile);
 }

@@ -1,5 +1,6 @@
 // The Windows program's start: the borderless main window at its place, drawn from the
 // artwork the build painted, closed with status 0. The browsing itself comes next.
+#include "browser/WindowLayout.h"
 #include "win32/PictureDrawing.h"
 
 #include <windows.h>
@@ -10,11 +11,7 @@ namespace {
 
 using disc::artwork::detail::findPrerendered;
 using disc::artwork::detail::Picture;
-
-constexpr int kWindowLeft = 130;
-constexpr int kWindowTop = 107;
-constexpr int kWindowWidth = 800;
-constexpr int kWindowHeight = 600;
+namespace layout = disc::layout;
 
 constexpr wchar_t kWindowClass[] = L"DiscBrowserMainWindow";
 
@@ -37,12 +34,26 @@ std::wstring AppTitle() {
     return name;
 }
 
+// The one-pixel edge in the system's dark shadow colour, and inside it the client area with
+// the background from its top-left corner.
 void Paint(HWND window) {
     PAINTSTRUCT paint;
     const HDC dc = ::BeginPaint(window, &paint);
-    if (const auto* background = findPrerendered(Picture::Background, 100))
-        disc::win32::DrawPicture(dc, *background, paint.rcPaint, paint.rcPaint.left,
-                                 paint.rcPaint.top);
+    RECT whole;
+    ::GetClientRect(window, &whole);
+    RECT client = whole;
+    ::InflateRect(&client, -layout::kEdge, -layout::kEdge);
+    int saved = ::SaveDC(dc);
+    ::ExcludeClipRect(dc, client.left, client.top, client.right, client.bottom);
+    ::FillRect(dc, &whole, ::GetSysColorBrush(COLOR_3DDKSHADOW));
+    ::RestoreDC(dc, saved);
+    if (const auto* background = findPrerendered(Picture::Background, 100)) {
+        saved = ::SaveDC(dc);
+        ::IntersectClipRect(dc, client.left, client.top, client.right, client.bottom);
+        const RECT part{0, 0, client.right - client.left, client.bottom - client.top};
+        disc::win32::DrawPicture(dc, *background, part, client.left, client.top);
+        ::RestoreDC(dc, saved);
+    }
     ::EndPaint(window, &paint);
 }
 
@@ -72,9 +83,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
     if (!::RegisterClassExW(&windowClass))
         return 0;
     const std::wstring title = AppTitle();
-    const HWND window = ::CreateWindowExW(
-        0, kWindowClass, title.c_str(), WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX, kWindowLeft,
-        kWindowTop, kWindowWidth, kWindowHeight, nullptr, nullptr, instance, nullptr);
+    const HWND window =
+        ::CreateWindowExW(0, kWindowClass, title.c_str(), WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX,
+                          layout::kWindowLeft, layout::kWindowTop, layout::kWindowWidth,
+                          layout::kWindowHeight, nullptr, nullptr, instance, nullptr);
     if (!window)
         return 0;
     ::ShowWindow(window, show);

@@ -6,48 +6,55 @@ namespace {
 using NavigationTest = BrowserFixture;
 
 enum class Text { NoScreenshot, NoImage, Empty };
+enum class Shown { Normal, Wide };
+// The preview's scaling flags: both off, Proportional alone, or Stretch and Proportional.
+enum class Scaling { Off, ShrinkOnly, Fit };
+constexpr Shown Normal = Shown::Normal, Wide = Shown::Wide;
+constexpr Scaling Off = Scaling::Off, ShrinkOnly = Scaling::ShrinkOnly, Fit = Scaling::Fit;
 
 struct Cell {
     int menu, subItem;
     int section;
-    bool wide;
-    int underlined;
-    bool stretch, proportional;
+    Shown layout;
+    int underlined; // the sub-item shown as current
+    Scaling scaling;
     Text text;
-    const char* opened;
+    const char* opened = nullptr; // the folder handed to the opener, if any
 };
 
 // Each case starts the program, presses the menu and clicks the sub-item.
+// clang-format off
 const Cell kCells[] = {
-    {1, 1, 1, false, 1, false, false, Text::NoScreenshot, nullptr},
-    {1, 2, 2, false, 2, false, false, Text::NoScreenshot, nullptr},
-    {1, 3, 3, true, 3, false, false, Text::Empty, nullptr},
-    {1, 4, 3, false, 4, false, false, Text::NoScreenshot, nullptr},
-    {2, 1, 4, false, 1, true, true, Text::NoImage, nullptr},
-    {2, 2, 5, false, 2, true, true, Text::NoImage, nullptr},
-    {2, 3, 6, false, 3, true, true, Text::NoScreenshot, nullptr},
-    {2, 4, 7, true, 4, true, true, Text::Empty, nullptr},
-    {3, 1, 8, false, 2, false, false, Text::NoScreenshot, ".\\Data\\Pictures\\"},
-    {3, 2, 8, false, 2, false, true, Text::NoScreenshot, nullptr},
-    {3, 3, 9, true, 3, false, true, Text::Empty, nullptr},
-    {3, 4, 9, false, 4, false, true, Text::NoScreenshot, nullptr},
-    {4, 1, 10, false, 2, false, false, Text::NoScreenshot, ".\\Data\\Video\\"},
-    {4, 2, 10, false, 2, false, true, Text::NoScreenshot, nullptr},
-    {4, 3, 11, true, 3, false, true, Text::Empty, nullptr},
-    {4, 4, 11, false, 4, false, true, Text::NoScreenshot, nullptr},
-    {5, 1, 12, false, 1, false, false, Text::NoScreenshot, nullptr},
-    {5, 2, 13, false, 2, false, false, Text::NoScreenshot, nullptr},
-    {5, 3, 12, false, 3, false, false, Text::NoScreenshot, nullptr},
-    {5, 4, 13, false, 4, false, false, Text::NoScreenshot, nullptr},
-    {6, 1, 14, false, 1, false, false, Text::NoScreenshot, nullptr},
-    {6, 2, 19, false, 2, false, false, Text::NoScreenshot, nullptr},
-    {6, 3, 15, true, 3, false, false, Text::Empty, nullptr},
-    {6, 4, 15, false, 4, false, false, Text::NoScreenshot, nullptr},
-    {7, 1, 16, false, 1, false, false, Text::NoScreenshot, nullptr},
-    {7, 2, 17, false, 2, false, false, Text::NoScreenshot, nullptr},
-    {7, 3, 18, true, 3, false, false, Text::Empty, nullptr},
-    {7, 4, 18, false, 4, false, false, Text::NoScreenshot, nullptr},
+    {.menu = 1, .subItem = 1, .section = 1,  .layout = Normal, .underlined = 1, .scaling = Off,        .text = Text::NoScreenshot},
+    {.menu = 1, .subItem = 2, .section = 2,  .layout = Normal, .underlined = 2, .scaling = Off,        .text = Text::NoScreenshot},
+    {.menu = 1, .subItem = 3, .section = 3,  .layout = Wide,   .underlined = 3, .scaling = Off,        .text = Text::Empty},
+    {.menu = 1, .subItem = 4, .section = 3,  .layout = Normal, .underlined = 4, .scaling = Off,        .text = Text::NoScreenshot},
+    {.menu = 2, .subItem = 1, .section = 4,  .layout = Normal, .underlined = 1, .scaling = Fit,        .text = Text::NoImage},
+    {.menu = 2, .subItem = 2, .section = 5,  .layout = Normal, .underlined = 2, .scaling = Fit,        .text = Text::NoImage},
+    {.menu = 2, .subItem = 3, .section = 6,  .layout = Normal, .underlined = 3, .scaling = Fit,        .text = Text::NoScreenshot},
+    {.menu = 2, .subItem = 4, .section = 7,  .layout = Wide,   .underlined = 4, .scaling = Fit,        .text = Text::Empty},
+    {.menu = 3, .subItem = 1, .section = 8,  .layout = Normal, .underlined = 2, .scaling = Off,        .text = Text::NoScreenshot, .opened = ".\\Data\\Pictures\\"},
+    {.menu = 3, .subItem = 2, .section = 8,  .layout = Normal, .underlined = 2, .scaling = ShrinkOnly, .text = Text::NoScreenshot},
+    {.menu = 3, .subItem = 3, .section = 9,  .layout = Wide,   .underlined = 3, .scaling = ShrinkOnly, .text = Text::Empty},
+    {.menu = 3, .subItem = 4, .section = 9,  .layout = Normal, .underlined = 4, .scaling = ShrinkOnly, .text = Text::NoScreenshot},
+    {.menu = 4, .subItem = 1, .section = 10, .layout = Normal, .underlined = 2, .scaling = Off,        .text = Text::NoScreenshot, .opened = ".\\Data\\Video\\"},
+    {.menu = 4, .subItem = 2, .section = 10, .layout = Normal, .underlined = 2, .scaling = ShrinkOnly, .text = Text::NoScreenshot},
+    {.menu = 4, .subItem = 3, .section = 11, .layout = Wide,   .underlined = 3, .scaling = ShrinkOnly, .text = Text::Empty},
+    {.menu = 4, .subItem = 4, .section = 11, .layout = Normal, .underlined = 4, .scaling = ShrinkOnly, .text = Text::NoScreenshot},
+    {.menu = 5, .subItem = 1, .section = 12, .layout = Normal, .underlined = 1, .scaling = Off,        .text = Text::NoScreenshot},
+    {.menu = 5, .subItem = 2, .section = 13, .layout = Normal, .underlined = 2, .scaling = Off,        .text = Text::NoScreenshot},
+    {.menu = 5, .subItem = 3, .section = 12, .layout = Normal, .underlined = 3, .scaling = Off,        .text = Text::NoScreenshot},
+    {.menu = 5, .subItem = 4, .section = 13, .layout = Normal, .underlined = 4, .scaling = Off,        .text = Text::NoScreenshot},
+    {.menu = 6, .subItem = 1, .section = 14, .layout = Normal, .underlined = 1, .scaling = Off,        .text = Text::NoScreenshot},
+    {.menu = 6, .subItem = 2, .section = 19, .layout = Normal, .underlined = 2, .scaling = Off,        .text = Text::NoScreenshot},
+    {.menu = 6, .subItem = 3, .section = 15, .layout = Wide,   .underlined = 3, .scaling = Off,        .text = Text::Empty},
+    {.menu = 6, .subItem = 4, .section = 15, .layout = Normal, .underlined = 4, .scaling = Off,        .text = Text::NoScreenshot},
+    {.menu = 7, .subItem = 1, .section = 16, .layout = Normal, .underlined = 1, .scaling = Off,        .text = Text::NoScreenshot},
+    {.menu = 7, .subItem = 2, .section = 17, .layout = Normal, .underlined = 2, .scaling = Off,        .text = Text::NoScreenshot},
+    {.menu = 7, .subItem = 3, .section = 18, .layout = Wide,   .underlined = 3, .scaling = Off,        .text = Text::Empty},
+    {.menu = 7, .subItem = 4, .section = 18, .layout = Normal, .underlined = 4, .scaling = Off,        .text = Text::NoScreenshot},
 };
+// clang-format on
 
 std::string TextFor(Text t) {
     switch (t) {
@@ -71,12 +78,13 @@ TEST_F(NavigationTest, EveryMenuAndSubItem) {
         b.SubItemClick(c.subItem);
         EXPECT_EQ(b.State().CurrentMenu, c.menu);
         EXPECT_EQ(b.State().CurrentSection, c.section);
-        EXPECT_EQ(view.At(Control::ListFrame).width, c.wide ? 604 : 296);
-        EXPECT_EQ(view.IsVisible(Control::PreviewFrame), !c.wide);
-        EXPECT_EQ(view.IsVisible(Control::DescriptionBox), !c.wide);
+        const bool wide = c.layout == Wide;
+        EXPECT_EQ(view.At(Control::ListFrame).width, wide ? 604 : 296);
+        EXPECT_EQ(view.IsVisible(Control::PreviewFrame), !wide);
+        EXPECT_EQ(view.IsVisible(Control::DescriptionBox), !wide);
         EXPECT_EQ(Underlined(), c.underlined);
-        EXPECT_EQ(view.stretch, c.stretch);
-        EXPECT_EQ(view.proportional, c.proportional);
+        EXPECT_EQ(view.stretch, c.scaling == Fit);
+        EXPECT_EQ(view.proportional, c.scaling != Off);
         EXPECT_EQ(Caption(Control::NoPictureText), TextFor(c.text));
         EXPECT_EQ(opener.opened,
                   c.opened ? std::vector<std::string>{c.opened} : std::vector<std::string>{});

@@ -23,7 +23,7 @@ TEST_F(StartupTest, ShowsSectionOneAndTheFirstMenu) {
     EXPECT_TRUE(view.scrollBarVisible);
     EXPECT_GE(view.focusCount, 1);
     EXPECT_TRUE(view.At(SlotControl(7)).handCursor);
-    EXPECT_EQ(view.At(Control::Grid).width, 0);
+    EXPECT_EQ(view.At(Control::KeyboardList).width, 0);
 }
 
 TEST_F(StartupTest, PlacesSubItemsTwentyPixelsApartWithoutTheZeroWidthStep) {

@@ -1,6 +1,7 @@
 #include "browser/PictureFile.h"
 #include "browser/JpegPicture.h"
 #include "browser/PictureType.h"
+#include "catalogue/SystemError.h"
 #include "tests/core/TempDir.h"
 #include "tests/picture/JpegTestImages.h"
 

@@ -69,7 +69,7 @@ TEST_F(MainWindowTest, StartsUpOnFirstActivation) {
     EXPECT_EQ(HighlightedSlot(), 1);
     EXPECT_EQ(QApplication::focusWidget(), w.listControl());
     EXPECT_TRUE(w.listScrollBar()->isVisibleTo(&w));
-    EXPECT_EQ(w.control(Control::Grid)->width(), 0);
+    EXPECT_EQ(w.control(Control::KeyboardList)->width(), 0);
     // Sub-items sit 20 pixels after the measured width of the one before.
     EXPECT_EQ(w.control(SubItemControl(1))->x(), 192);
     for (int k = 2; k <= kSubItemCount; ++k) {
@@ -208,6 +208,33 @@ TEST_F(MainWindowTest, HoverMarkersLightOverCaptionsAndGoOutOverPlates) {
     QTest::mouseMove(w.roleWidget(layout::Role::Plate, 5), QPoint(100, 10));
     EXPECT_FALSE(w.control(MarkerControl(3))->isVisibleTo(&w));
     EXPECT_TRUE(w.control(MarkerControl(1))->isVisibleTo(&w));
+}
+
+// The frames and the tab bar lie over the content background, but a move over them is theirs:
+// a lit marker stays lit until the pointer reaches the background or a plate.
+TEST_F(MainWindowTest, MovesOverTheFramesAndTheTabBarChangeNoMarker) {
+    MainWindow& w = Show();
+    struct Place {
+        const char* what;
+        QWidget* widget;
+        QPoint at; // an empty part, clear of slots, pictures and captions
+    };
+    const Place places[] = {
+        {"list frame", w.control(Control::ListFrame), QPoint(150, 430)},
+        {"preview frame", w.control(Control::PreviewFrame), QPoint(1, 1)},
+        {"description frame", w.control(Control::DescriptionFrame), QPoint(1, 100)},
+        {"tab bar", w.roleWidget(layout::Role::TabBar), QPoint(590, 11)},
+    };
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.what);
+        QTest::mouseMove(w.control(MenuControl(3)), QPoint(3, 3));
+        ASSERT_TRUE(w.control(MarkerControl(3))->isVisibleTo(&w));
+        QTest::mouseMove(place.widget, place.at);
+        EXPECT_EQ(w.childAt(place.widget->mapTo(&w, place.at)), place.widget);
+        EXPECT_TRUE(w.control(MarkerControl(3))->isVisibleTo(&w));
+        QTest::mouseMove(w.roleWidget(layout::Role::ContentBackground), QPoint(150, 300));
+        EXPECT_FALSE(w.control(MarkerControl(3))->isVisibleTo(&w));
+    }
 }
 
 TEST_F(MainWindowTest, SubItemsBlinkUntilThePointerFirstCrossesThem) {

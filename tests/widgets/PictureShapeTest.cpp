@@ -51,7 +51,7 @@ class PictureShapeTest : public QObject {
     void autoSizeTakesPictureSize();
     void pictureClicks();
     void shapeOutlineIsInside();
-    void shapeLetsClicksThrough();
+    void shapeTakesTheMouseItself();
 };
 
 void PictureShapeTest::pictureDrawnAtPreviewRect_data() {
@@ -179,7 +179,8 @@ void PictureShapeTest::shapeOutlineIsInside() {
     }
 }
 
-void PictureShapeTest::shapeLetsClicksThrough() {
+// Like the classic shape control: what lies beneath sees no click and no move over the shape.
+void PictureShapeTest::shapeTakesTheMouseItself() {
     QWidget window;
     window.resize(200, 200);
     PictureBox under(&window);
@@ -189,8 +190,16 @@ void PictureShapeTest::shapeLetsClicksThrough() {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QSignalSpy clicked(&under, &PictureBox::clicked);
+    QSignalSpy moved(&under, &PictureBox::mouseMoved);
+    QTest::mouseMove(&window, QPoint(40, 40));
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(50, 50));
+    QCOMPARE(clicked.count(), 0);
+    QCOMPARE(moved.count(), 0);
+    shape.hide();
+    QTest::mouseMove(&window, QPoint(60, 60));
     QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(50, 50));
     QCOMPARE(clicked.count(), 1);
+    QVERIFY(moved.count() > 0);
 }
 
 QTEST_MAIN(PictureShapeTest)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # autorun.exe under Wine on a virtual display, started in the sample disc's folder: one window
-# of 800 x 600 at (130, 107), titled from the program's file name, drawn with the pictures the
-# Linux build painted pixel for pixel; Alt+F4 closes it and the program ends with status 0.
+# of 800 x 600 at (130, 107), titled from the program's file name, its client area inside the
+# one-pixel edge drawn with the pictures the Linux build painted, pixel for pixel; Alt+F4
+# closes it and the program ends with status 0.
 # Usage: autorun-window.sh PROGRAM.exe PREVIEW_ARTWORK DISC_DIR
 # (PREVIEW_ARTWORK: the Linux build's assets/preview_artwork, which writes the pictures.)
 set -euo pipefail
@@ -38,11 +39,14 @@ check "title" test "$(xdotool getwindowname "$window")" = autorun
 geometry=$(xdotool getwindowgeometry "$window")
 check "place (130, 107)" grep -q 'Position: 130,107 ' <<<"$geometry"
 check "size 800 x 600" grep -q 'Geometry: 800x600' <<<"$geometry"
-import -window root -crop 800x600+130+107 +repage "$work/window.png"
-differing=$(compare -metric AE "$work/window.png" "$work/artwork/background@1x.png" null: 2>&1) || true
+import -window root -crop 798x598+131+108 +repage "$work/client.png"
+convert "$work/artwork/background@1x.png" -crop 798x598+0+0 +repage "$work/background.png"
+differing=$(compare -metric AE "$work/client.png" "$work/background.png" null: 2>&1) || true
 check "the background as the Linux build painted it ($differing pixels differ)" test "$differing" = 0
 
-xdotool key --window "$window" alt+F4 2>/dev/null
+# No window manager gives the window the focus: the keys go to the focused window.
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+xdotool key alt+F4 2>/dev/null
 for _ in $(seq 100); do
     kill -0 "$app" 2>/dev/null || break
     sleep 0.1

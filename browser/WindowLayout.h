@@ -67,7 +67,10 @@ struct ControlSpec {
     bool handCursor = false;
     LabelMode labelMode = LabelMode::AutoSize;
     int maxWidth = 0;
-    const char* caption = ""; // placeholders for labels filled at run time
+    // The caption the window is designed with. Labels the program fills carry a placeholder
+    // (a family's name, numbered by StoredCaption): seen only if start-up fails before it
+    // sets them, so a failed start shows the window as designed.
+    const char* caption = "";
 };
 
 // Window geometry.
@@ -78,6 +81,10 @@ constexpr int kWindowHeight = 600;
 constexpr int kEdge = 1;           // the client area lies this far inside the outer edge
 constexpr int kHeaderHeight = 112; // client rows above the content panel
 constexpr int kSlotMaxWidth = 590;
+// The list frame: beside the preview and description in the normal layout, across the whole
+// content area (184 to 788) in the wide one.
+constexpr int kListFrameNormalWidth = 296;
+constexpr int kListFrameWideWidth = 604;
 
 // Slot tops, slot 1 first.
 extern const int kSlotTops[kSlotCount];

@@ -1,4 +1,4 @@
-#include "ui/MainWindowLayout.h"
+#include "browser/WindowLayout.h"
 
 namespace disc::layout {
 
@@ -11,7 +11,9 @@ constexpr Font kMenuFont{16, true, false};
 constexpr Font kSubItemFont{13, true, false};
 constexpr Font kSlotFont{13, false, false};
 
-// Slots are created in this order, which is their painting order.
+// Slots are created in this order, which is their painting order: slot 2 comes after slot 9,
+// as the window was designed. It shows only where captions overlap, and is kept so the window
+// paints exactly as designed.
 constexpr int kSlotCreationOrder[kSlotCount] = {1,  3,  4,  5,  6,  7,  8,  9,  2,  10, 11, 12, 13,
                                                 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25};
 
@@ -49,18 +51,20 @@ std::vector<ControlSpec> Build() {
         font.underline = k == 1;
         add(Kind::Label,       Parent::ContentPanel,   subItemLefts[k - 1],  20,                55,  16, {.id = SubItemControl(k), .font = font, .colour = colour::SubItemDark, .handCursor = true, .caption = "ppunkt"});
     }
-    add(Kind::Shape,           Parent::ContentPanel,   184,                  43,               296, 436, {.id = Control::ListFrame});
+    add(Kind::Shape,           Parent::ContentPanel,   184,                  43, kListFrameNormalWidth, 436, {.id = Control::ListFrame});
     add(Kind::Shape,           Parent::ContentPanel,   492,                  43,               296, 221, {.id = Control::PreviewFrame});
     add(Kind::Shape,           Parent::ContentPanel,   492,                 275,               296, 204, {.id = Control::DescriptionFrame});
     add(Kind::Label,           Parent::ContentPanel,   594,                 135,                92,  34, {.id = Control::NoPictureText, .font = kSlotFont, .labelMode = LabelMode::FixedBox, .caption = "\xCD\xE5\xF2 \xF1\xEA\xF0\xE8\xED\xF8\xEE\xF2\xE0"});
     add(Kind::PreviewBox,      Parent::ContentPanel,   494,                  45,               292, 217, {.id = Control::Preview});
+    // Slot 1 is stored black, the others in the window-text colour: the design's own
+    // difference, seen only until the first selection gives every slot its colour.
     for (int n : kSlotCreationOrder)
         add(Kind::Label,       Parent::ContentPanel,   192,                 kSlotTops[n - 1],   41,  16, {.id = SlotControl(n), .font = kSlotFont, .colour = n == 1 ? 0x000000 : kWindowText, .maxWidth = kSlotMaxWidth, .caption = "Label"});
     add(Kind::Label,           Parent::ContentPanel,   498,                  47,               281,  13, {.id = Control::ManualsAboutText, .visible = false, .labelMode = LabelMode::WrapToWidth, .caption = "LabelAboutText"});
     add(Kind::ClickArea,       Parent::ContentPanel,    17,                 456,               105,  15, {.role = Role::WebLink, .handCursor = true});
 
     // Windowed controls of the content area, above all of the above.
-    add(Kind::ListControl,     Parent::ContentPanel,   457,                  45,                 6, 432, {.id = Control::Grid});
+    add(Kind::ListControl,     Parent::ContentPanel,   457,                  45,                 6, 432, {.id = Control::KeyboardList});
     add(Kind::ScrollBar,       Parent::ContentPanel,   464,                  45,                15, 432, {.role = Role::ListScrollBar, .visible = false, .handCursor = true});
     add(Kind::ScrollBox,       Parent::ContentPanel,   494,                 277,               277, 200, {.id = Control::DescriptionBox});
     add(Kind::Label,           Parent::DescriptionBox,   6,                   5,               267,  13, {.id = Control::Description, .labelMode = LabelMode::WrapToWidth, .caption = "LabelAbout"});
