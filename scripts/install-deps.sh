@@ -19,6 +19,13 @@ packages=(
     g++-mingw-w64-x86-64-posix nasm wine wine64 locales
 )
 
+need_root() {
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Run as root (or with sudo) to $1." >&2
+        exit 1
+    fi
+}
+
 missing=()
 for p in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
@@ -28,21 +35,11 @@ done
 
 if ((${#missing[@]})); then
     echo "Installing: ${missing[*]}"
-    if [ "$(id -u)" -ne 0 ]; then
-        echo "Run as root (or with sudo) to install the missing packages." >&2
-        exit 1
-    fi
+    need_root "install the missing packages"
     export DEBIAN_FRONTEND=noninteractive
     apt-get update -qq
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
-
-need_root() {
-    if [ "$(id -u)" -ne 0 ]; then
-        echo "Run as root (or with sudo) to $1." >&2
-        exit 1
-    fi
-}
 
 # libjpeg-turbo for Windows is built from Debian's own source package (scripts/build-windows.sh),
 # which apt fetches only with a deb-src entry.

@@ -11,6 +11,11 @@ action=$1
 export WINEPREFIX=$2
 case $action in
 start)
+    if ! locale -a | grep -qix 'ru_RU.utf8'; then
+        echo "no ru_RU.UTF-8 locale, under which Wine answers as Russian Windows:" \
+            "run scripts/install-deps.sh as root" >&2
+        exit 1
+    fi
     if [ -d "$WINEPREFIX" ]; then
         wineserver -k 2>/dev/null || true
         rm -rf "$WINEPREFIX"
