@@ -6,7 +6,7 @@ namespace disc::artwork::detail {
 
 QFont artworkFont(int pixelSize, bool bold) {
     QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+    font.setFamilies({QString::fromLatin1(kArtworkFamily), QStringLiteral("Arimo"),
                       QStringLiteral("DejaVu Sans")});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);

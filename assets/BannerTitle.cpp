@@ -2,6 +2,7 @@
 #include "assets/ArtworkPainting.h"
 #include "assets/ArtworkPalette.h"
 #include "assets/SoftShadow.h"
+#include "browser/WindowLayout.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -14,8 +15,8 @@ namespace {
 
 // The title is centred in this band, clear of the phones on the left and the window
 // buttons on the right.
-constexpr qreal kTitleLeft = 196;
-constexpr qreal kTitleRight = 712;
+constexpr qreal kTitleLeft = layout::kBannerTitleArea.left;
+constexpr qreal kTitleRight = layout::kBannerTitleArea.left + layout::kBannerTitleArea.width;
 constexpr qreal kTitleCentre = (kTitleLeft + kTitleRight) / 2;
 constexpr qreal kTitleBaseline = 50;
 constexpr int kTitleLargest = 37;
@@ -34,7 +35,7 @@ QFont fittedTitleFont(const QString& title) {
 }
 
 void paintTitle(QPainter& painter) {
-    const QString title = QStringLiteral("Всё для вашего мобильного");
+    const QString title = QString::fromUtf8(layout::kBannerTitle);
     const QFont font = fittedTitleFont(title);
     const qreal width = QFontMetricsF(font).horizontalAdvance(title);
     QPainterPath text;

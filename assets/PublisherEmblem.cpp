@@ -3,6 +3,7 @@
 #include "assets/ArtworkPainting.h"
 #include "assets/ArtworkPalette.h"
 #include "assets/SoftShadow.h"
+#include "browser/WindowLayout.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -54,7 +55,7 @@ void paintPublisherEmblem(QPainter& painter) {
 
     const QFont font = artworkFont(13, true);
     const QFontMetricsF metrics(font);
-    const QString name = QStringLiteral("МобиСофт");
+    const QString name = QString::fromUtf8(layout::kPublisherName);
     const QRectF nameArea(logo.right() + 4, kNameRect.top(), kNameRect.right() - logo.right() - 4,
                           kNameRect.height());
     const qreal baseline = nameArea.center().y() + (metrics.ascent() - metrics.descent()) / 2;

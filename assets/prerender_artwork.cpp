@@ -8,10 +8,12 @@
 //
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
+#include "assets/ArtworkFont.h"
 #include "assets/ArtworkPictures.h"
 #include "assets/PaintedArtwork.h"
 #include "assets/RunLengthImage.h"
 
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QSaveFile>
 #include <QTextStream>
@@ -51,6 +53,21 @@ int main(int argc, char* argv[]) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: prerender_artwork <output.cpp>\n");
         return 2;
+    }
+
+    // Painted in another font, the artwork would differ from what the program paints where the
+    // font is there (and from the disc's, which carries it): the build stops instead.
+    using disc::artwork::detail::kArtworkFamily;
+    for (const bool bold : {false, true}) {
+        const QFontInfo font(disc::artwork::detail::artworkFont(20, bold));
+        if (font.family() != QLatin1String(kArtworkFamily)) {
+            std::fprintf(stderr,
+                         "prerender_artwork: the artwork's font %s%s is missing (found %s): "
+                         "install %s and build again\n",
+                         kArtworkFamily, bold ? " Bold" : "", qPrintable(font.family()),
+                         disc::artwork::detail::kArtworkFontPackage);
+            return 1;
+        }
     }
 
     QSaveFile file(QString::fromLocal8Bit(argv[1]));

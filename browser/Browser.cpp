@@ -158,6 +158,7 @@ void Browser::ApplyWideLayout() {
 }
 
 void Browser::CommonTail(int subItem) {
+    state_.CurrentSubItem = subItem;
     for (int k = 1; k <= kSubItemCount; ++k)
         view_.SetFontStyle(SubItemControl(k), FontStyle{true, k == subItem});
     if (subItem == 4)

@@ -14,6 +14,7 @@ namespace disc {
 struct BrowserState {
     int CurrentMenu = 1;
     int CurrentSection = 1;
+    int CurrentSubItem = 1; // the sub-item that last ran the common tail: the underlined one
     int SelectedSlot = 1;
     std::string ShownPreviewPath;
     std::string ShotFileName;

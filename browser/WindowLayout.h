@@ -86,6 +86,17 @@ constexpr int kSlotMaxWidth = 590;
 constexpr int kListFrameNormalWidth = 296;
 constexpr int kListFrameWideWidth = 604;
 
+// A rectangle in window-client coordinates.
+struct Area {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
+// Texts the background artwork draws: the banner's title, centred across kBannerTitleArea, and
+// the publisher's name on its emblem (under the web link). Screen readers read them too.
+inline constexpr char kBannerTitle[] = "Всё для вашего мобильного";
+inline constexpr char kPublisherName[] = "МобиСофт";
+inline constexpr Area kBannerTitleArea{196, 10, 516, 50};
+
 // Slot tops, slot 1 first.
 extern const int kSlotTops[kSlotCount];
 

@@ -8,7 +8,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2
     xvfb xauth xdotool x11-utils imagemagick openbox wmctrl
-    patchelf bubblewrap xorriso genisoimage file xz-utils
+    dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi
+    patchelf bubblewrap xorriso genisoimage file xz-utils procps
     clang libclang-rt-14-dev
     jq
     # the Debian package: its tools, and what it needs to install (tests/package)

@@ -24,13 +24,13 @@ fi
 source_disc=$1
 out=$2
 program=${PROGRAM:-$root/build/ui/autorun}
-disc_name=${DISC_NAME:-$(basename "$(cd "$source_disc" && pwd)")}
 
 for tool in patchelf objdump ldd qtpaths6 nm readelf xz tar "${CC:-cc}"; do
     command -v "$tool" >/dev/null || { echo "$tool is missing (scripts/install-deps.sh)" >&2; exit 1; }
 done
 [ -d "$source_disc/DB" ] && [ -d "$source_disc/Data" ] ||
     { echo "$source_disc: not a disc (no DB/ and Data/)" >&2; exit 1; }
+disc_name=${DISC_NAME:-$(basename "$(cd "$source_disc" && pwd)")}
 # The copy replaces OUT_DIR's DB/ and Data/: never the source's own.
 source_real=$(realpath "$source_disc")
 out_real=$(realpath -m "$out")
@@ -78,14 +78,15 @@ while read -r name path; do
     found[$name]=$path
 done < <(ldd "$program" "$xcb_plugin" | awk '$2 == "=>" && $3 ~ /^\// {print $1, $3}')
 
-# The libraries they need, followed through everything that is bundled.
-declare -A bundled
+# The libraries they need, followed through everything that is bundled; those the system must
+# have are noted for the launcher, which looks for them before it unpacks anything.
+declare -A bundled system_needed
 queue=("$folder/autorun" "$folder/plugins/platforms/libqxcb.so")
 while ((${#queue[@]})); do
     file=${queue[0]}
     queue=("${queue[@]:1}")
     for name in $(patchelf --print-needed "$file"); do
-        [[ $name =~ $system_library ]] && continue
+        [[ $name =~ $system_library ]] && { system_needed[$name]=1; continue; }
         [ -n "${bundled[$name]:-}" ] && continue
         path=${found[$name]:-}
         [ -n "$path" ] || { echo "$file needs $name, which this machine lacks" >&2; exit 1; }
@@ -118,6 +119,8 @@ newest_version() { # prefix (GLIBC_ or GLIBCXX_)
 }
 needs_glibc=$(newest_version GLIBC_)
 needs_glibcxx=GLIBCXX_$(newest_version GLIBCXX_)
+# Named for the user by its compiler: GLIBCXX_3.4.28 came with GCC 10, each GCC since adds one.
+needs_gcc=$((${needs_glibcxx##*.} - 18))
 
 # ICU's data: its one symbol (the data block) copied into a library of data alone. The
 # distribution's has a few bytes of start-up code, and code cannot be mapped from a noexec
@@ -150,12 +153,22 @@ ASM
     rm "$data_library" "$staging/data.bin"
 done
 
-# Everything else in one archive. The x86 filter before LZMA2 makes it about 5 % smaller.
-tar -C "$folder" --sort=name --owner=0 --group=0 --numeric-owner -cf - . |
+# Everything else in one archive. The x86 filter before LZMA2 makes it about 5 % smaller. The
+# folder's own entry is left out: unpacking it would give the launcher's private folder its mode.
+mapfile -t entries < <(cd "$folder" && ls -A)
+tar -C "$folder" --sort=name --owner=0 --group=0 --numeric-owner -cf - "${entries[@]}" |
     xz --x86 --lzma2=preset=9 -T1 >"$disc_folder/program.tar.xz"
 chmod 644 "$disc_folder/program.tar.xz"
 
+# What the launcher is told: the program's content id (the copy kept for a session is known by
+# it), the room it needs unpacked (with a tenth to spare, in steps of 5 MB) and the system's
+# libraries it needs.
+program_id=$(cat "$disc_folder/program.tar.xz" "$disc_folder"/lib/* | sha256sum | cut -c1-16)
+needs_room_mb=$((($(du -sk "$folder" | cut -f1) * 11 / 10 / 1024 / 5 + 1) * 5))
 sed -e "s/@NEEDS_GLIBC@/$needs_glibc/" -e "s/@NEEDS_GLIBCXX@/$needs_glibcxx/" \
+    -e "s/@NEEDS_GCC@/$needs_gcc/" -e "s/@PROGRAM_ID@/$program_id/" \
+    -e "s/@NEEDS_ROOM_MB@/$needs_room_mb/" \
+    -e "s/@SYSTEM_LIBRARIES@/$(printf '%s\n' "${!system_needed[@]}" | sort | tr '\n' ' ' | sed 's/ $//')/" \
     "$kit/autorun" >"$out/autorun"
 chmod 755 "$out/autorun"
 cp -p "$out/autorun" "$out/autorun.sh"

@@ -9,35 +9,33 @@ namespace disc {
 
 namespace {
 
-constexpr const char* kRoleProperty = "discAccessibleRole";
-constexpr const char* kNameProperty = "discAccessibleName";
+constexpr const char* kLeftOutProperty = "discAccessibleLeftOut";
 
-class ControlAccessible : public QAccessibleWidget {
+std::function<void(QAccessibleEvent&)>& TestSink() {
+    static std::function<void(QAccessibleEvent&)> sink;
+    return sink;
+}
+
+class CaptionAccessible : public QAccessibleWidget {
   public:
-    ControlAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+    explicit CaptionAccessible(CaptionLabel* label)
+        : QAccessibleWidget(label, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
-            const QVariant name = widget()->property(kNameProperty);
-            if (name.isValid())
-                return name.toString();
-            if (auto* label = qobject_cast<CaptionLabel*>(widget()))
-                return label->displayText();
-        }
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return AccessibleCaption(*static_cast<const CaptionLabel*>(widget()));
         return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        AddCaptionStates(*static_cast<const CaptionLabel*>(widget()), s);
+        return s;
     }
 };
 
-// Controls given a role, and every caption label (static text unless given another role).
-QAccessibleInterface* ControlFactory(const QString&, QObject* object) {
-    if (!object || !object->isWidgetType())
-        return nullptr;
-    auto* widget = static_cast<QWidget*>(object);
-    const QVariant role = widget->property(kRoleProperty);
-    if (role.isValid())
-        return new ControlAccessible(widget, static_cast<QAccessible::Role>(role.toInt()));
-    if (qobject_cast<CaptionLabel*>(widget))
-        return new ControlAccessible(widget, QAccessible::StaticText);
+QAccessibleInterface* CaptionFactory(const QString&, QObject* object) {
+    if (auto* label = qobject_cast<CaptionLabel*>(object))
+        return new CaptionAccessible(label);
     return nullptr;
 }
 
@@ -45,31 +43,49 @@ QAccessibleInterface* ControlFactory(const QString&, QObject* object) {
 
 void InstallAccessibility() {
     static const bool installed = [] {
-        QAccessible::installFactory(&ControlFactory);
+        QAccessible::installFactory(&CaptionFactory);
         return true;
     }();
     (void)installed;
 }
 
-void SetAccessible(QWidget* widget, QAccessible::Role role, const QString& name) {
-    widget->setProperty(kRoleProperty, static_cast<int>(role));
-    if (!name.isEmpty())
-        widget->setProperty(kNameProperty, name);
-    // With a screen reader listening, an interface may already exist (a caption change makes
-    // one); it is dropped, so the next query builds it anew with the role.
-    if (!QAccessible::isActive())
-        return;
-    if (QAccessibleInterface* old = QAccessible::queryAccessibleInterface(widget);
-        old && old->role() != role)
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
-    NotifyAccessibleNameChanged(widget);
+QString AccessibleCaption(const CaptionLabel& label) {
+    // A label without a parent is hidden until shown as a window of its own; it still has a name.
+    if (label.parentWidget() && label.isHidden())
+        return {};
+    return label.displayText();
+}
+
+void AddCaptionStates(const CaptionLabel& label, QAccessible::State& state) {
+    if (label.displayText().isEmpty())
+        state.invisible = true;
+}
+
+bool ScreenReaderListening() {
+    return TestSink() || QAccessible::isActive();
+}
+
+void TellScreenReader(QAccessibleEvent& event) {
+    if (TestSink())
+        TestSink()(event);
+    else
+        QAccessible::updateAccessibility(&event);
+}
+
+void SetScreenReaderForTesting(std::function<void(QAccessibleEvent&)> sink) {
+    TestSink() = std::move(sink);
+    QAccessible::setActive(static_cast<bool>(TestSink()));
+}
+
+void LeaveOutOfAccessibility(QWidget* widget) {
+    widget->setProperty(kLeftOutProperty, true);
 }
 
 void NotifyAccessibleNameChanged(QWidget* widget) {
-    if (!QAccessible::isActive())
+    if (!ScreenReaderListening() || widget->property(kLeftOutProperty).toBool())
         return;
     QAccessibleEvent event(widget, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    TellScreenReader(event);
 }
 
 } // namespace disc

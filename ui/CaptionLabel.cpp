@@ -1,5 +1,6 @@
 #include "ui/CaptionLabel.h"
 
+#include "browser/CaptionText.h"
 #include "catalogue/Cp1251Table.h"
 #include "ui/Accessibility.h"
 #include "ui/TextAdvance.h"
@@ -22,36 +23,20 @@ struct DrawnText {
     std::vector<int> underlined; // ascending positions in text
 };
 
-// Removes mnemonic markers and unifies line breaks to '\n'. A caption with neither is drawn as
-// it is, sharing its characters.
+// The caption as drawn (ForEachDrawnUnit). A caption the rule leaves as it is shares its
+// characters.
 DrawnText StripMnemonics(const QString& caption) {
     DrawnText drawn;
-    if (!caption.contains(u'&') && !caption.contains(u'\r')) {
+    const std::u16string_view units(reinterpret_cast<const char16_t*>(caption.utf16()),
+                                    static_cast<size_t>(caption.size()));
+    if (!ChangesWhenDrawn(units)) {
         drawn.text = caption;
         return drawn;
     }
     drawn.text.reserve(caption.size());
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        const QChar c = caption[i];
-        if (c == u'&') {
-            if (i + 1 == caption.size()) {
-                break; // a trailing lone marker underlines nothing
-            }
-            if (caption[i + 1] == u'&') {
-                drawn.text += u'&';
-                ++i;
-            } else {
-                drawn.underlined.push_back(static_cast<int>(drawn.text.size()));
-            }
-        } else if (c == u'\r') {
-            drawn.text += u'\n';
-            if (i + 1 < caption.size() && caption[i + 1] == u'\n') {
-                ++i;
-            }
-        } else {
-            drawn.text += c;
-        }
-    }
+    ForEachDrawnUnit(
+        units, [&drawn](char16_t c) { drawn.text += QChar(c); },
+        [&drawn] { drawn.underlined.push_back(static_cast<int>(drawn.text.size())); });
     return drawn;
 }
 
@@ -286,6 +271,13 @@ void CaptionLabel::paintEvent(QPaintEvent* event) {
                              Qt::TextDontClip,
                          marked);
     }
+}
+
+bool CaptionLabel::event(QEvent* event) {
+    // A label hidden in its window has no accessible name (AccessibleCaption).
+    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+        NotifyAccessibleNameChanged(this);
+    return QWidget::event(event);
 }
 
 void CaptionLabel::resizeEvent(QResizeEvent* event) {

@@ -71,6 +71,7 @@ class CaptionLabel : public QWidget {
     void mouseMoved();
 
   protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -1,5 +1,8 @@
 #include "ui/ListControl.h"
 
+#include "ui/Accessibility.h"
+
+#include <QAccessible>
 #include <QKeyEvent>
 
 namespace disc {
@@ -13,6 +16,24 @@ void ListControl::keyPressEvent(QKeyEvent* event) {
     // Auto-repeated key-downs count like any other.
     emit keyDown(event->key(), event->modifiers());
     event->accept();
+}
+
+void ListControl::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    // Qt tells a screen reader that the list took the focus after this event; the current item
+    // follows, so that the reader ends on it.
+    if (ScreenReaderListening())
+        QMetaObject::invokeMethod(this, &ListControl::announceFocusedItem, Qt::QueuedConnection);
+}
+
+void ListControl::announceFocusedItem() {
+    if (!ScreenReaderListening() || !hasFocus())
+        return;
+    QAccessibleEvent event(this, QAccessible::Focus);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(this);
+    if (QAccessibleInterface* item = list ? list->focusChild() : nullptr)
+        event.setChild(list->indexOfChild(item));
+    TellScreenReader(event);
 }
 
 } // namespace disc

@@ -10,6 +10,7 @@
 #include "ui/Fonts.h"
 #include "ui/LazyPictureBox.h"
 #include "ui/ListControl.h"
+#include "ui/MainWindowAccessible.h"
 #include "ui/ScreenshotWindow.h"
 #include "ui/ShapeBox.h"
 #include "ui/SkinScrollBar.h"
@@ -20,7 +21,6 @@
 #include <QPainter>
 #include <QWheelEvent>
 #include <QWindow>
-#include <optional>
 #include <string>
 
 namespace disc {
@@ -90,29 +90,6 @@ ListKey ToListKey(int qtKey) {
     return ListKey::Other;
 }
 
-// Accessible names for controls that have no caption of their own, in the window's language.
-struct AccessibleName {
-    Kind kind;
-    Role role; // Role::None: any control of the kind
-    const char16_t* name;
-};
-
-constexpr AccessibleName kAccessibleNames[] = {
-    {Kind::ClickArea, Role::MinimiseArea, u"Свернуть"},
-    {Kind::ClickArea, Role::CloseArea, u"Закрыть"},
-    {Kind::ClickArea, Role::WebLink, u"Сайт издателя"},
-    {Kind::PreviewBox, Role::None, u"Изображение"},
-    {Kind::ListControl, Role::None, u"Список"},
-};
-
-QString AccessibleNameFor(const ControlSpec& spec) {
-    for (const AccessibleName& n : kAccessibleNames) {
-        if (n.kind == spec.kind && (n.role == Role::None || n.role == spec.role))
-            return QString::fromUtf16(n.name);
-    }
-    return {};
-}
-
 bool InFamily(Control c, Control first, Control last) {
     return static_cast<int>(c) >= static_cast<int>(first) &&
            static_cast<int>(c) <= static_cast<int>(last);
@@ -135,32 +112,13 @@ std::string StoredCaption(const ControlSpec& spec) {
     return spec.caption;
 }
 
-// What a screen reader calls the controls a user can act on.
-std::optional<QAccessible::Role> AccessibleRoleFor(const ControlSpec& spec) {
-    auto inFamily = [&spec](Control first, Control last) { return InFamily(spec.id, first, last); };
-    if (inFamily(Control::FirstMenu, Control::LastMenu))
-        return QAccessible::MenuItem;
-    if (inFamily(Control::FirstSubItem, Control::LastSubItem))
-        return QAccessible::PageTab;
-    if (inFamily(Control::FirstSlot, Control::LastSlot))
-        return QAccessible::ListItem;
-    if (spec.kind == Kind::ClickArea)
-        return QAccessible::Button;
-    if (spec.kind == Kind::PreviewBox)
-        return QAccessible::Graphic;
-    if (spec.kind == Kind::Label)
-        return QAccessible::StaticText;
-    if (spec.kind == Kind::ListControl)
-        return QAccessible::List;
-    return std::nullopt;
-}
-
 } // namespace
 
 MainWindow::MainWindow(const std::filesystem::path& discRoot, Opener& opener, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), browser_(discRoot, view_, opener) {
     setObjectName(QStringLiteral("Form1")); // the window's name as designed
     InstallAccessibility();
+    InstallMainWindowAccessibility();
     setWindowTitle(QApplication::applicationName());
     setWindowIcon(artwork::ProgramIcon());
     setFixedSize(layout::kWindowWidth, layout::kWindowHeight);
@@ -179,6 +137,7 @@ MainWindow::MainWindow(const std::filesystem::path& discRoot, Opener& opener, QW
     toDarkTimer_.start();
     qApp->installEventFilter(this);
     closeFilter_ = std::make_unique<BlockedCloseFilter>(this);
+    ForgetEarlyAccessibleInterfaces(*this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -252,6 +211,8 @@ QWidget* MainWindow::CreateControl(const ControlSpec& spec, QWidget* parent) {
     case Kind::Label: {
         auto* label = new CaptionLabel(
             WindowFont(spec.font.pixelSize, spec.font.bold, spec.font.underline), parent);
+        if (InFamily(spec.id, Control::FirstSlot, Control::LastSlot))
+            LeaveOutOfAccessibility(label); // read as the list's items
         label->setTextColor(toColour(spec.colour));
         label->setMaximumCaptionWidth(spec.maxWidth);
         label->setMouseTracking(true);
@@ -306,8 +267,6 @@ QWidget* MainWindow::CreateControl(const ControlSpec& spec, QWidget* parent) {
         w->setFocusPolicy(Qt::NoFocus);
     if (spec.handCursor)
         w->setCursor(Qt::PointingHandCursor);
-    if (const auto role = AccessibleRoleFor(spec))
-        SetAccessible(w, *role, AccessibleNameFor(spec));
     w->setVisible(spec.visible);
     return w;
 }
@@ -315,6 +274,7 @@ QWidget* MainWindow::CreateControl(const ControlSpec& spec, QWidget* parent) {
 void MainWindow::Wire(const ControlSpec& spec, QWidget* w) {
     const int id = static_cast<int>(spec.id);
     auto inFamily = [&spec](Control first, Control last) { return InFamily(spec.id, first, last); };
+    auto press = [this, spec] { Press(spec); };
     if (inFamily(Control::FirstMenu, Control::LastMenu)) {
         const int m = id - static_cast<int>(Control::FirstMenu) + 1;
         auto* label = static_cast<CaptionLabel*>(w);
@@ -323,23 +283,19 @@ void MainWindow::Wire(const ControlSpec& spec, QWidget* w) {
         connect(label, &CaptionLabel::mouseMoved, this,
                 [this, m] { Handle([this, m] { browser_.MenuMouseMove(m); }); });
     } else if (inFamily(Control::FirstSubItem, Control::LastSubItem)) {
-        const int k = id - static_cast<int>(Control::FirstSubItem) + 1;
         auto* label = static_cast<CaptionLabel*>(w);
-        connect(label, &CaptionLabel::clicked, this,
-                [this, k] { Handle([this, k] { browser_.SubItemClick(k); }); });
+        connect(label, &CaptionLabel::clicked, this, press);
         connect(label, &CaptionLabel::mouseMoved, this, [this] { StopBlink(); });
     } else if (inFamily(Control::FirstSlot, Control::LastSlot)) {
         const int n = id - static_cast<int>(Control::FirstSlot) + 1;
         auto* label = static_cast<CaptionLabel*>(w);
-        connect(label, &CaptionLabel::clicked, this,
-                [this, n] { Handle([this, n] { browser_.SlotClick(n); }); });
+        connect(label, &CaptionLabel::clicked, this, press);
         connect(label, &CaptionLabel::doubleClicked, this,
                 [this, n] { Handle([this, n] { browser_.SlotDoubleClick(n); }); });
     } else if (spec.id == Control::Preview) {
         connect(preview_, &PictureBox::mouseMoved, this,
                 [this] { Handle([this] { browser_.PreviewMouseMove(); }); });
-        connect(preview_, &PictureBox::clicked, this,
-                [this] { Handle([this] { browser_.PreviewClick(); }); });
+        connect(preview_, &PictureBox::clicked, this, press);
     } else if (spec.kind == Kind::ListControl) {
         connect(list_, &ListControl::keyDown, this, &MainWindow::OnListKey);
     }
@@ -351,18 +307,9 @@ void MainWindow::Wire(const ControlSpec& spec, QWidget* w) {
                 [this] { Handle([this] { browser_.BackgroundMouseMove(); }); });
         break;
     case Role::MinimiseArea:
-        connect(static_cast<ClickArea*>(w), &ClickArea::clicked, this, [this] {
-            if (QWidget* grabber = QWidget::mouseGrabber())
-                grabber->releaseMouse();
-            showMinimized();
-        });
-        break;
     case Role::CloseArea:
-        connect(static_cast<ClickArea*>(w), &ClickArea::clicked, this, [this] { close(); });
-        break;
     case Role::WebLink:
-        connect(static_cast<ClickArea*>(w), &ClickArea::clicked, this,
-                [this] { Handle([this] { browser_.WebLinkClick(); }); });
+        connect(static_cast<ClickArea*>(w), &ClickArea::clicked, this, press);
         break;
     case Role::ListScrollBar: {
         auto* bar = static_cast<SkinScrollBar*>(w);
@@ -382,8 +329,47 @@ void MainWindow::Wire(const ControlSpec& spec, QWidget* w) {
     }
 }
 
+void MainWindow::Press(const ControlSpec& spec) {
+    const int id = static_cast<int>(spec.id);
+    auto inFamily = [&spec](Control first, Control last) { return InFamily(spec.id, first, last); };
+    if (inFamily(Control::FirstMenu, Control::LastMenu)) {
+        // The pointer that presses an entry has lit its marker first.
+        const int m = id - static_cast<int>(Control::FirstMenu) + 1;
+        Handle([this, m] {
+            browser_.MenuMouseMove(m);
+            browser_.MenuMouseDown(m);
+        });
+    } else if (inFamily(Control::FirstSubItem, Control::LastSubItem)) {
+        const int k = id - static_cast<int>(Control::FirstSubItem) + 1;
+        Handle([this, k] { browser_.SubItemClick(k); });
+    } else if (inFamily(Control::FirstSlot, Control::LastSlot)) {
+        const int n = id - static_cast<int>(Control::FirstSlot) + 1;
+        Handle([this, n] { browser_.SlotClick(n); });
+    } else if (spec.id == Control::Preview) {
+        Handle([this] { browser_.PreviewClick(); });
+    } else if (spec.role == Role::MinimiseArea) {
+        if (QWidget* grabber = QWidget::mouseGrabber())
+            grabber->releaseMouse();
+        showMinimized();
+    } else if (spec.role == Role::CloseArea) {
+        close();
+    } else if (spec.role == Role::WebLink) {
+        Handle([this] { browser_.WebLinkClick(); });
+    }
+}
+
+void MainWindow::pressControl(QWidget* control) {
+    for (const auto& [spec, w] : built_) {
+        if (w == control) {
+            Press(spec);
+            return;
+        }
+    }
+}
+
 void MainWindow::Handle(const std::function<void()>& handler) {
     RunGuarded(handler);
+    announcer_.announceChanges();
 }
 
 bool MainWindow::event(QEvent* event) {
@@ -404,6 +390,7 @@ void MainWindow::OnFirstActivation() {
         if (!toLightTimer_.isActive())
             toLightTimer_.start();
     });
+    announcer_.announceChanges();
 }
 
 void MainWindow::BlinkToLight() {

@@ -2,6 +2,7 @@
 
 #include "browser/Browser.h"
 #include "browser/WindowLayout.h"
+#include "ui/MainWindowAccessible.h"
 #include "ui/MainWindowView.h"
 #include "ui/ScreenshotWindow.h"
 
@@ -34,6 +35,7 @@ class MainWindow : public QWidget {
     ~MainWindow() override;
 
     Browser& browser() { return browser_; }
+    const Browser& browser() const { return browser_; }
     bool startupDone() const { return startupDone_; }
 
     // Controls by their names in the browsing rules, and a few by role, for tests.
@@ -51,6 +53,9 @@ class MainWindow : public QWidget {
 
     // Gives the list the keyboard focus, enabling it first.
     void focusList();
+    // Does what a click on `control` does (a press, on a main menu entry, with the pointer over
+    // it); for screen readers, which act on controls without the pointer.
+    void pressControl(QWidget* control);
     // Shows the enlarged picture in a modal Screenshot window; returns when it closes.
     void showScreenshot(const std::filesystem::path& file);
 
@@ -72,6 +77,7 @@ class MainWindow : public QWidget {
     void Build();
     QWidget* CreateControl(const layout::ControlSpec& spec, QWidget* parent);
     void Wire(const layout::ControlSpec& spec, QWidget* widget);
+    void Press(const layout::ControlSpec& spec);
     void Handle(const std::function<void()>& handler);
 
     void OnFirstActivation();
@@ -85,6 +91,7 @@ class MainWindow : public QWidget {
 
     MainWindowView view_{*this};
     Browser browser_;
+    MainWindowAnnouncer announcer_{*this};
     QWidget* client_ = nullptr;
     std::array<QWidget*, static_cast<size_t>(Control::Count)> controls_{};
     std::vector<std::pair<layout::ControlSpec, QWidget*>> built_;

@@ -1,15 +1,15 @@
 #pragma once
 
-#include <QProcessEnvironment>
 #include <QString>
 
 namespace disc {
 
-// The environment for a program the browser starts through the desktop's "open" action: the
-// browser's own, without what points a Qt program or the dynamic loader at the browser's
-// bundled libraries and plugins, or fixes its platform. Another program given those would
-// load the disc's Qt instead of its own, or fail to start.
-QProcessEnvironment EnvironmentForOpenedPrograms(QProcessEnvironment environment);
+// Programs the browser opens get the environment the browser was given, as it was: the user's
+// own LD_LIBRARY_PATH, QT_PLUGIN_PATH or QT_QPA_PLATFORM included. Nothing in it points them at
+// the browser's bundled libraries: the launcher gives those to the dynamic loader for the
+// browser's process alone, and what the launcher and the browser set for the browser alone is
+// taken out again before anything is opened (main.cpp: the launcher's process id, the platform
+// the browser chose for itself).
 
 // Starts the desktop's opener (xdg-open, found on PATH) for one URL, detached, in that
 // environment. The URL is one argument; no shell is involved. False when it could not start.

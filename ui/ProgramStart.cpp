@@ -5,6 +5,7 @@
 #include "ui/BundledFiles.h"
 #include "ui/DesktopOpener.h"
 #include "ui/FailureBoundary.h"
+#include "ui/LauncherTie.h"
 #include "ui/MainWindow.h"
 #include "ui/ProgramLocation.h"
 #include "ui/StartFolder.h"
@@ -39,6 +40,9 @@ QString ApplicationTitle(TitleSource source, const QFileInfo& program) {
 } // namespace
 
 int RunBrowser(int argc, char* argv[], TitleSource titleSource) {
+    // Started by the disc's launcher for this start alone: the browser ends with it.
+    if (!EndWithLauncher())
+        return 0;
     const QFileInfo program = ProgramFile(argc > 0 ? argv[0] : nullptr);
     const QString programFolder = program.absolutePath();
     UseBundledPlugins(programFolder);

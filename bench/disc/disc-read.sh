@@ -7,7 +7,9 @@
 # read (fincore). From that, the time a 24x CD would take: 3.6 MB/s, at least one seek of
 # about 100 ms for each file read, and the time the launcher takes to unpack the program
 # (measured here from memory, the fastest of the runs; from a CD it overlaps the reading, so
-# the sum is an upper bound). What is read depends on the read-ahead of the device: as root,
+# the sum is an upper bound). The first start in a session unpacks the program (the runtime
+# folder is emptied before each such run); a later one runs the copy kept in the runtime
+# folder and reads only what the browser itself reads from the disc. What is read depends on the read-ahead of the device: as root,
 # the discs are put on a loop-mounted file system with a CD drive's 128 KB read-ahead
 # (otherwise they are measured where they are, with this machine's, and the figure is higher).
 # Usage: bench/disc/disc-read.sh [runs]   (needs build/ui/autorun and build/bench/startup_probe)
@@ -77,9 +79,14 @@ unset QT_QPA_PLATFORM
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-cold_start() { # disc start-command... -> "bytes files" read before the first frame
-    local disc=$1
-    shift
+cold_start() { # first|later disc start-command... -> "bytes files" read before the first frame
+    local start=$1 disc=$2
+    shift 2
+    if [ "$start" = first ]; then
+        rm -rf "${XDG_RUNTIME_DIR:?}"/*
+    else
+        (cd "$disc" && "$@" program >/dev/null 2>&1) # makes sure the copy is kept
+    fi
     sync
     find "$disc" -type f -exec dd iflag=nocache count=0 if={} status=none \;
     local resident
@@ -90,21 +97,28 @@ cold_start() { # disc start-command... -> "bytes files" read before the first fr
     awk '$1 > 0 {s += $1; n++} END {print s, n}' "$work/resident"
 }
 
-report() { # label disc start-command...
-    local label=$1 disc=$2 min=0 max=0 files=0
-    shift 2
+report() { # label first|later disc start-command...
+    local label=$1 start=$2 disc=$3 min=0 max=0 files=0 unpack=$unpack_seconds
+    shift 3
+    [ "$start" = first ] || unpack=0
     for ((i = 0; i < runs; ++i)); do
-        read -r bytes files < <(cold_start "$disc" "$@")
+        read -r bytes files < <(cold_start "$start" "$disc" "$@")
         ((min == 0 || bytes < min)) && min=$bytes
         ((bytes > max)) && max=$bytes
     done
-    awk -v l="$label" -v lo="$min" -v hi="$max" -v f="$files" -v u="$unpack_seconds" 'BEGIN {
-        printf "%-28s read %.1f-%.1f MB in %d files; on a 24x CD about %.1f-%.1f s with unpacking\n",
-            l, lo / 1e6, hi / 1e6, f, lo / 3.6e6 + f * 0.1 + u, hi / 3.6e6 + f * 0.1 + u }'
+    awk -v l="$label" -v lo="$min" -v hi="$max" -v f="$files" -v u="$unpack" 'BEGIN {
+        printf "%-40s read %.2f-%.2f MB in %d files; on a 24x CD about %.1f-%.1f s%s\n",
+            l, lo / 1e6, hi / 1e6, f, lo / 3.6e6 + f * 0.1 + u, hi / 3.6e6 + f * 0.1 + u,
+            (u > 0 ? " with unpacking" : "") }'
+}
+per_file() {
+    echo "  read per file (last run):"
+    sort -rn "$work/resident" | awk -v d="$1/" '$1 > 0 {sub(d, "", $2); printf "    %8.1f KB  %s\n", $1 / 1e3, $2}'
 }
 
-report "launcher, execute bits:" "$measured/probe" ./autorun
-echo "  read per file (last run):"
-sort -rn "$work/resident" | awk -v d="$measured/probe/" '$1 > 0 {sub(d, "", $2); printf "    %8.1f KB  %s\n", $1 / 1e3, $2}'
-report "launcher, no execute bits:" "$measured/probe-nox" sh ./autorun.sh
+report "launcher, first start, execute bits:" first "$measured/probe" ./autorun
+per_file "$measured/probe"
+report "launcher, first start, no execute bits:" first "$measured/probe-nox" sh ./autorun.sh
+report "launcher, later start (the kept copy):" later "$measured/probe" ./autorun
+per_file "$measured/probe"
 echo "(runs: $runs each)"

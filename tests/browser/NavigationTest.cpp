@@ -83,6 +83,7 @@ TEST_F(NavigationTest, EveryMenuAndSubItem) {
         EXPECT_EQ(view.IsVisible(Control::PreviewFrame), !wide);
         EXPECT_EQ(view.IsVisible(Control::DescriptionBox), !wide);
         EXPECT_EQ(Underlined(), c.underlined);
+        EXPECT_EQ(b.State().CurrentSubItem, c.underlined);
         EXPECT_EQ(view.stretch, c.scaling == Fit);
         EXPECT_EQ(view.proportional, c.scaling != Off);
         EXPECT_EQ(Caption(Control::NoPictureText), TextFor(c.text));
@@ -169,6 +170,7 @@ TEST_F(NavigationTest, FolderSubItemChangesNothingElse) {
     EXPECT_EQ(b.State().CurrentSection, before.CurrentSection);
     EXPECT_EQ(b.State().SelectedSlot, 2);
     EXPECT_EQ(Underlined(), 2);
+    EXPECT_EQ(b.State().CurrentSubItem, 2);
     EXPECT_EQ(opener.opened, std::vector<std::string>{".\\Data\\Pictures\\"});
 }
 

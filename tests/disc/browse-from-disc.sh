@@ -7,7 +7,9 @@
 #   noexec     a noexec mount (as root: a private bind mount): /bin/sh autorun.sh
 #   noexec-runtime  the runtime folder mounted noexec (as root): the launcher passes it over
 #              for the temporary folder
-# In each, the launcher's unpacked program must be gone when the browser has ended.
+# When the browser has ended, the runtime folder holds the copy kept for the session (0700) and
+# nothing else; one unpacked for a single start is gone. The user's own loader and Qt settings,
+# given to the launcher, reach what the browser opens as they were.
 # Usage: browse-from-disc.sh MODE DISC_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -50,11 +52,14 @@ printf '#!/bin/sh\n%s\n' "$start" >"$work/start"
 chmod +x "$work/start"
 
 mkdir -m 700 "$work/runtime" "$work/tmp"
+given=$'LD_LIBRARY_PATH=/nonexistent/user-lib\nQT_PLUGIN_PATH=/nonexistent/user-plugins\nCDPATH=/'
 XDG_RUNTIME_DIR=$work/runtime TMPDIR=$work/tmp AUTORUN=$work/start DISC_ROOT=$disc \
-    "$root/tests/e2e/browse.sh"
+    GIVEN_ENVIRONMENT=$given "$root/tests/e2e/browse.sh"
 
-left=$(find "$work/runtime" "$work/tmp" -mindepth 1 -maxdepth 1)
-if [ -n "$left" ]; then
-    echo "FAIL: left behind in the runtime folder: $left" >&2
+kept=
+[ "$mode" = noexec-runtime ] || kept="disc-browser-$(sed -n 's/^program_id=//p' "$disc/autorun") 700"
+left=$(find "$work/runtime" "$work/tmp" -mindepth 1 -maxdepth 1 -printf '%P %m\n')
+if [ "$left" != "$kept" ]; then
+    echo "FAIL: left in the runtime and temporary folders: '$left', expected '$kept'" >&2
     exit 1
 fi

@@ -34,13 +34,6 @@ shot bundled 1 "$disc"
 shot fallback 1 "$work/nofonts"
 status=0
 same=$(differing system bundled)
-if [ "$same" != 0 ]; then
-    # The screenshot is taken a fixed time after the window appears: under heavy load the
-    # first paint may not be complete yet, so a difference is looked at once more.
-    shot system 0 "$disc"
-    shot bundled 1 "$disc"
-    same=$(differing system bundled)
-fi
 [ "$same" = 0 ] || { echo "FAIL: with the system's fonts hidden, $same pixels differ" >&2; status=1; }
 changed=$(differing system fallback)
 [ "$changed" != 0 ] || { echo "FAIL: without any Liberation Sans the window looks the same" >&2; status=1; }

@@ -62,7 +62,41 @@ cp "$image" "$work/changed.iso"
 byte=$(od -An -tu1 -j $((extent * 2048 + 5)) -N1 "$image" | tr -d ' ')
 printf "\\$(printf '%03o' $(((byte + 1) % 256)))" |
     dd of="$work/changed.iso" bs=1 seek=$((extent * 2048 + 5)) conv=notrunc 2>/dev/null
-check "image with one byte changed fails" bash -c '! "$0" "$1"' "$root/scripts/verify-disc.sh" "$work/changed.iso"
+
+# What verify-disc.sh says, in one line on standard error, for what is no good disc: path |
+# status | the line.
+xorriso -as mkisofs -r -o "$work/unsummed.iso" "$disc/DB" >/dev/null 2>&1
+mkdir "$work/folder"
+echo text >"$work/text"
+verdicts=(
+    "$work/changed.iso|1|$work/changed.iso: checksums do NOT match: 1 file(s) differ: /DB/Menu.mob"
+    "$work/unsummed.iso|1|$work/unsummed.iso: no checksums recorded on it (not written by make-iso.sh)"
+    "$work/folder|1|$work/folder: not a mounted disc (a folder); give the folder a disc is mounted on, the image or the drive"
+    "$work/text|1|$work/text: not a disc image (no ISO 9660 file system in it)"
+    "$work/none|1|$work/none: no such image, drive or folder"
+)
+for row in "${verdicts[@]}"; do
+    IFS='|' read -r path expected_status expected <<<"$row"
+    status=0
+    "$root/scripts/verify-disc.sh" "$path" >"$work/out" 2>"$work/err" || status=$?
+    [ "$status" = "$expected_status" ] && [ ! -s "$work/out" ] && [ "$(cat "$work/err")" = "$expected" ] ||
+        { echo "FAIL: verify-disc.sh $path: status $status, said: $(cat "$work/out" "$work/err")" >&2; fail=1; }
+done
+status=0
+"$root/scripts/verify-disc.sh" >/dev/null 2>"$work/err" || status=$?
+[ "$status" = 2 ] && [ "$(wc -l <"$work/err")" = 1 ] && grep -q '^usage: ' "$work/err" ||
+    { echo "FAIL: verify-disc.sh without a disc: status $status, said: $(cat "$work/err")" >&2; fail=1; }
+# Through the folder the image is mounted on (where this system can mount it), and a folder
+# inside it.
+if [ "$(id -u)" -eq 0 ] && mkdir "$work/mounted" &&
+    unshare -m sh -c 'mount -o loop,ro "$0" "$1"' "$image" "$work/mounted" 2>/dev/null; then
+    said=$(unshare -m sh -c 'mount -o loop,ro "$0" "$1" && "$2" "$1" && ! "$2" "$1/DB" 2>&1' \
+        "$image" "$work/mounted" "$root/scripts/verify-disc.sh" 2>&1) || true
+    check "mounted image verifies" grep -qx "$work/mounted: every checksum matches" <<<"$said"
+    check "a folder inside is named as one" grep -q "DB: a folder on the disc mounted at $work/mounted;" <<<"$said"
+else
+    echo "(not checked through a mounted image: this system cannot mount one here)"
+fi
 
 # Names Joliet cannot hold: each is named, fine names are not, and nothing is written.
 bad=$work/bad

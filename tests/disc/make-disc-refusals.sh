@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# make-disc.sh refuses what would lose or mix up a publisher's files, and leaves the source
-# exactly as it was: the output being the source or inside it, a source without DB/ or Data/,
+# make-disc.sh refuses, in one line, what would lose or mix up a publisher's files, and leaves
+# the source exactly as it was: the output being the source or inside it, a source without DB/ or Data/,
 # a missing program.
 # Usage: make-disc-refusals.sh PROGRAM
 set -euo pipefail
@@ -29,7 +29,8 @@ for row in "${cases[@]}"; do
     status=0
     PROGRAM=$prog "$root/scripts/make-disc.sh" "$source" "$out" >/dev/null 2>"$work/err" || status=$?
     [ "$status" -ne 0 ] || { echo "FAIL [$row]: accepted" >&2; fail=1; }
-    grep -q "$message" "$work/err" || { echo "FAIL [$row]: said $(cat "$work/err")" >&2; fail=1; }
+    [ "$(wc -l <"$work/err")" -eq 1 ] && grep -q "$message" "$work/err" ||
+        { echo "FAIL [$row]: said $(cat "$work/err")" >&2; fail=1; }
 done
 after=$(cd "$work/src" && find . -exec stat -c '%n %s %Y' {} + | sort)
 [ "$before" = "$after" ] || { echo "FAIL: the source changed" >&2; fail=1; }

@@ -3,12 +3,14 @@
 # Qt's plugins) are missing, as on a desktop without them: a bwrap sandbox sees the whole
 # system, except that the library folder is replaced by a folder of links to every library
 # but those. The sandbox ends with this script.
-# With HIDE_FONTS=1 the system's Liberation fonts are missing too.
+# With HIDE_FONTS=1 the system's Liberation fonts are missing too; HIDE_LIBRARIES (a regular
+# expression of file names) hides more of the library folder.
 # Exits 77 (a skipped test) where no sandbox can be made.
 # Usage: tests/disc/without-system-qt.sh COMMAND [ARGUMENT...]
 set -euo pipefail
 libdir=/usr/lib/x86_64-linux-gnu
 hidden='^(libQt6.*|libqt6.*|qt6|libicu.*|libjpeg.*|libturbojpeg.*|libxcb-.*|libxkbcommon.*|libdouble-conversion.*|libb2\..*|libpcre2-16.*|libmd4c.*)$'
+[ -z "${HIDE_LIBRARIES:-}" ] || hidden+="|^(${HIDE_LIBRARIES})\$"
 
 if ! bwrap --dev-bind / / --unshare-pid --proc /proc true 2>/dev/null; then
     echo "SKIP: bwrap cannot make a sandbox here (no user or mount namespaces)" >&2

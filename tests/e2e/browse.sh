@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Starts the browser on the sample disc under Xvfb and openbox, with a recording xdg-open
 # first on PATH, and drives it like a user: Enter, a main menu press, a click on the preview,
-# closing the Screenshot window and then the close area. The opener also notes whether it got
-# any of the settings that point a program at the browser's own Qt or loader.
+# closing the Screenshot window and then the close area. The opener also notes its
+# environment: the loader's and Qt's settings must reach it as the browser was given them
+# (none of the browser's own), and nothing the launcher set for the browser alone.
 #   AUTORUN    what to start (default: build/ui/autorun), in the disc's folder
 #   DISC_ROOT  the disc (default: sample-disc)
+#   GIVEN_ENVIRONMENT  NAME=VALUE lines given to what is started, as a user's settings
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -19,10 +21,7 @@ mkdir -p "$work/bin"
 cat >"$work/bin/xdg-open" <<'SH'
 #!/bin/sh
 printf '%s|%s\n' "$#" "$1" >>"$OPENED_LOG"
-for name in QT_PLUGIN_PATH QT_QPA_PLATFORM QT_QPA_PLATFORM_PLUGIN_PATH LD_LIBRARY_PATH; do
-    eval "value=\${$name+set}"
-    [ -z "$value" ] || echo "$name" >>"$OPENED_LOG.inherited"
-done
+env -0 >"$OPENED_LOG.environment"
 SH
 chmod +x "$work/bin/xdg-open"
 
@@ -53,8 +52,10 @@ wait_window() {
     fail "window $1 did not appear"
 }
 
+given=()
+[ -z "${GIVEN_ENVIRONMENT:-}" ] || mapfile -t given <<<"$GIVEN_ENVIRONMENT"
 cd "$disc"
-OPENED_LOG=$log PATH="$work/bin:$PATH" "$autorun" &
+env -u GIVEN_ENVIRONMENT "${given[@]}" OPENED_LOG="$log" PATH="$work/bin:$PATH" "$autorun" &
 app=$!
 main=$(wait_window '^autorun$')
 sleep 1
@@ -115,5 +116,19 @@ wait "$app" || status=$?
 app=
 [ "$status" -eq 0 ] || fail "exit status $status"
 [ "$(wc -l <"$log")" -eq 2 ] || fail "unexpected opens: $(cat "$log")"
-[ ! -e "$log.inherited" ] || fail "the opener inherited: $(sort -u "$log.inherited" | tr '\n' ' ')"
+# What the browser was given, as the opener must see it: "NAME=VALUE", or "NAME" when unset.
+given_as() {
+    local setting
+    for setting in "${given[@]}"; do
+        [[ $setting == "$1="* ]] && { echo "$setting"; return; }
+    done
+    if [ -n "${!1+set}" ]; then echo "$1=${!1}"; else echo "$1"; fi
+}
+for name in LD_LIBRARY_PATH LD_PRELOAD QT_PLUGIN_PATH QT_QPA_PLATFORM QT_QPA_PLATFORM_PLUGIN_PATH \
+    CDPATH POSIXLY_CORRECT; do
+    expected=$(given_as "$name")
+    seen=$(grep -z "^$name=" "$log.environment" | tr -d '\0' || echo "$name")
+    [ "$seen" = "$expected" ] || fail "the opener got '$seen', not '$expected'"
+done
+! grep -qz '^DISC_LAUNCHER_PID=' "$log.environment" || fail "the opener got the launcher's DISC_LAUNCHER_PID"
 echo "browse, open, Screenshot window and close: all as expected"

@@ -1,28 +1,56 @@
 # Sourced by the scripts that drive a real window. start_virtual_display starts Xvfb on a
-# display no other server holds, returns once it accepts clients, and sets DISPLAY and xvfb
-# (the server's process id, for the caller's cleanup). Xvfb picks the display itself and
-# reports it when it is ready, so parallel tests neither collide nor race its start-up.
+# display no other server holds, returns once a client has reached it, and sets DISPLAY and
+# xvfb (the server's process id, for the caller's cleanup). Xvfb picks the display itself and
+# reports it when it is ready, so parallel tests neither collide nor race its start-up. A
+# server that reports a display no client then reaches (it died, or another server's start
+# took its socket) is replaced, up to three times.
 start_virtual_display() {
-    local dir number
-    dir=$(mktemp -d)
-    mkfifo "$dir/display"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display" >/dev/null 2>&1 &
-    xvfb=$!
-    if ! read -r -t 60 number <"$dir/display" || [ -z "$number" ]; then
+    local dir number _ attempt
+    for attempt in 1 2 3; do
+        dir=$(mktemp -d)
+        mkfifo "$dir/display"
+        Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display" >/dev/null 2>&1 &
+        xvfb=$!
+        number=
+        read -r -t 60 number <"$dir/display" || true
         rm -rf "$dir"
-        echo "Xvfb did not start" >&2
-        return 1
-    fi
-    rm -rf "$dir"
-    export DISPLAY=:$number
+        if [ -n "$number" ]; then
+            export DISPLAY=:$number
+            for _ in $(seq 50); do
+                xdpyinfo >/dev/null 2>&1 && return 0
+                kill -0 "$xvfb" 2>/dev/null || break
+                sleep 0.1
+            done
+        fi
+        echo "Xvfb (attempt $attempt) ${number:+on :$number }did not take clients; starting another" >&2
+        stop_process "$xvfb"
+        xvfb=
+    done
+    echo "Xvfb did not start" >&2
+    return 1
 }
 
-# Ends what start_session started: the program ($app), the window manager, the server, and
-# the caller's scratch folder ($work), whichever of them are there.
+# Ends a process this script started and waits for it, so that the next server or window
+# manager never meets one still shutting down.
+stop_process() { # pid
+    [ -n "$1" ] || return 0
+    kill "$1" 2>/dev/null || return 0
+    local _
+    for _ in $(seq 50); do
+        kill -0 "$1" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -9 "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+}
+
+# Ends what start_session started: the program ($app), the window manager, the server, the
+# runtime folder it made, and the caller's scratch folder ($work), whichever are there.
 end_session() {
-    [ -n "${app:-}" ] && kill "$app" 2>/dev/null || true
-    [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null || true
-    [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
+    stop_process "${app:-}"
+    stop_process "${wm:-}"
+    stop_process "${xvfb:-}"
+    [ -n "${own_runtime:-}" ] && rm -rf "$own_runtime"
     [ -n "${work:-}" ] && rm -rf "$work"
     return 0
 }
@@ -34,18 +62,28 @@ start_session() {
     app=
     wm=
     xvfb=
+    own_runtime=
     trap end_session EXIT
     start_virtual_display
     export QT_QPA_PLATFORM=xcb
-    export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+    if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+        own_runtime=$(mktemp -d)
+        export XDG_RUNTIME_DIR=$own_runtime
+    fi
     [ "${1:-}" = --no-window-manager ] && return 0
-    openbox --sm-disable >/dev/null 2>&1 &
-    wm=$!
-    local _
-    for _ in $(seq 300); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-        sleep 0.1
+    local _ attempt
+    for attempt in 1 2; do
+        openbox --sm-disable >/dev/null 2>&1 &
+        wm=$!
+        for _ in $(seq 300); do
+            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+            kill -0 "$wm" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb on $DISPLAY ended" >&2; return 1; }
+        echo "openbox (attempt $attempt) did not take the screen" >&2
+        stop_process "$wm"
+        wm=
     done
-    echo "openbox did not take the screen" >&2
     return 1
 }

@@ -6,7 +6,6 @@
 #include "ui/ListControl.h"
 #include "ui/SkinScrollBar.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -322,36 +321,6 @@ TEST_F(MainWindowTest, AQuitWhileTheScreenshotIsOpenClosesItFirst) {
     });
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_EQ(w.openScreenshot(), nullptr);
-}
-
-} // namespace
-} // namespace disc::test
-
-namespace disc::test {
-namespace {
-
-TEST_F(MainWindowTest, ControlsHaveAccessibleRolesAndNames) {
-    MainWindow& w = Show();
-    struct Case {
-        QWidget* widget;
-        QAccessible::Role role;
-        QString name;
-    } cases[] = {
-        {w.control(MenuControl(1)), QAccessible::MenuItem, Text("Java")},
-        {w.control(SubItemControl(2)), QAccessible::PageTab, Text("Приложения")},
-        {w.control(SlotControl(1)), QAccessible::ListItem, Text("Игра 01")},
-        {w.roleWidget(layout::Role::CloseArea), QAccessible::Button, Text("Закрыть")},
-        {w.roleWidget(layout::Role::MinimiseArea), QAccessible::Button, Text("Свернуть")},
-        {w.roleWidget(layout::Role::WebLink), QAccessible::Button, Text("Сайт издателя")},
-        {w.preview(), QAccessible::Graphic, Text("Изображение")},
-        {w.listControl(), QAccessible::List, Text("Список")},
-    };
-    for (const auto& c : cases) {
-        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c.widget);
-        ASSERT_NE(a, nullptr);
-        EXPECT_EQ(a->role(), c.role) << c.name.toStdString();
-        EXPECT_EQ(a->text(QAccessible::Name), c.name);
-    }
 }
 
 } // namespace

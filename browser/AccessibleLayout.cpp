@@ -1,0 +1,38 @@
+#include "browser/AccessibleLayout.h"
+
+namespace disc::layout {
+
+namespace {
+
+std::vector<AccessibleNode> Build() {
+    using R = AccessibleRole;
+    using G = AccessibleGroup;
+    std::vector<AccessibleNode> n;
+    // clang-format off
+    n.push_back({.role = R::Heading, .area = kBannerTitleArea, .name = kBannerTitle});
+    n.push_back({.role = R::Button, .controlRole = Role::MinimiseArea, .name = "Свернуть", .pressable = true});
+    n.push_back({.role = R::Button, .controlRole = Role::CloseArea, .name = "Закрыть", .pressable = true});
+    n.push_back({.role = R::MenuBar, .holds = G::MainMenu, .name = "Главное меню"});
+    for (int m = 1; m <= kMenuCount; ++m)
+        n.push_back({.role = R::MenuItem, .group = G::MainMenu, .control = MenuControl(m), .index = m, .pressable = true, .selectedWhen = SelectedWhen::CurrentMenu});
+    n.push_back({.role = R::TabList, .holds = G::SubItems, .name = "Подразделы"});
+    for (int k = 1; k <= kSubItemCount; ++k)
+        n.push_back({.role = R::Tab, .group = G::SubItems, .control = SubItemControl(k), .index = k, .pressable = true, .selectedWhen = SelectedWhen::CurrentSubItem});
+    n.push_back({.role = R::List, .control = Control::KeyboardList, .shownIn = Control::ListFrame, .name = "Список"});
+    n.push_back({.role = R::Picture, .control = Control::Preview, .name = "Изображение", .pressable = true});
+    n.push_back({.role = R::Text, .control = Control::NoPictureText});
+    n.push_back({.role = R::Text, .control = Control::ManualsAboutText});
+    n.push_back({.role = R::Text, .control = Control::Description});
+    n.push_back({.role = R::Link, .controlRole = Role::WebLink, .name = kPublisherName, .description = "Сайт издателя", .pressable = true});
+    // clang-format on
+    return n;
+}
+
+} // namespace
+
+const std::vector<AccessibleNode>& AccessibleNodes() {
+    static const std::vector<AccessibleNode> nodes = Build();
+    return nodes;
+}
+
+} // namespace disc::layout

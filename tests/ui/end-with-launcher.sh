@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# The browser ends with the launcher that named itself in DISC_LAUNCHER_PID, also when the
+# launcher is killed outright (it runs from a folder the launcher would have removed); without
+# the variable it runs on after its parent (so the test can tell); named launcher already gone,
+# it ends at once.
+# Usage: end-with-launcher.sh   (AUTORUN names the program; the offscreen platform)
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+autorun=${AUTORUN:-$root/build/ui/autorun}
+XDG_RUNTIME_DIR=$(mktemp -d)
+export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR
+started=()
+cleanup() {
+    for pid in "${started[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
+    rm -rf "$XDG_RUNTIME_DIR"
+}
+trap cleanup EXIT
+cd "$root/sample-disc"
+fail=0
+
+# Starts a launcher stand-in (a shell waiting for the browser, as the disc's launcher does); its
+# process id in $launcher, the browser's in $browser.
+start() { # name-itself (1 or 0)
+    if [ "$1" = 1 ]; then
+        sh -c 'DISC_LAUNCHER_PID=$$ "$0"; :' "$autorun" &
+    else
+        sh -c '"$0"; :' "$autorun" &
+    fi
+    launcher=$!
+    started+=("$launcher")
+    browser=
+    for _ in $(seq 100); do
+        browser=$(pgrep -P "$launcher" || true)
+        [ -n "$browser" ] && break
+        sleep 0.1
+    done
+    [ -n "$browser" ] || { echo "FAIL: the browser did not start" >&2; exit 1; }
+    started+=("$browser")
+    sleep 1 # well into its event loop
+}
+ended_within() { # pid seconds
+    for _ in $(seq $(($2 * 10))); do
+        kill -0 "$1" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+start 1
+kill -9 "$launcher"
+ended_within "$browser" 20 || { echo "FAIL: the browser ran on after its launcher was killed" >&2; fail=1; }
+
+start 0
+kill -9 "$launcher"
+if ended_within "$browser" 2; then
+    echo "FAIL: without DISC_LAUNCHER_PID the browser ended with its parent too" >&2
+    fail=1
+fi
+kill "$browser" 2>/dev/null || true
+
+# Process 1 is nobody's launcher here: the browser ends at once, with status 0.
+status=0
+DISC_LAUNCHER_PID=1 timeout 20 "$autorun" || status=$?
+[ "$status" -eq 0 ] || { echo "FAIL: named launcher gone: status $status" >&2; fail=1; }
+
+[ "$fail" -eq 0 ] && echo "the browser ends with its launcher, and only with it"
+exit "$fail"
