@@ -90,7 +90,7 @@ const detail::RunLengthPicture& backgroundRuns(int key) {
         return found->second;
     detail::RunLengthPicture runs;
     if (const auto* prerendered = detail::findPrerendered(detail::Picture::Background, key)) {
-        runs = detail::RunLengthPicture(prerendered->words, prerendered->size);
+        runs = detail::RunLengthPicture(prerendered->words, detail::sizeOf(*prerendered));
     } else {
         const QImage painted = detail::paintPicture(detail::Picture::Background, ratioOf(key));
         if (!painted.isNull())

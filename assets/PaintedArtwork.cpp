@@ -68,16 +68,4 @@ QRect physicalRect(QSize physicalSize, const QRect& logical, qreal dpr) {
     return physical;
 }
 
-const char* pictureName(Picture picture) {
-    switch (picture) {
-    case Picture::Background:
-        return "Background";
-    case Picture::MenuPlate:
-        return "MenuPlate";
-    case Picture::HoverMarker:
-        return "HoverMarker";
-    }
-    return "Unknown";
-}
-
 } // namespace disc::artwork::detail

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "assets/ArtworkPictures.h"
+
 #include <QImage>
 #include <QRect>
 #include <QSize>
@@ -7,14 +9,6 @@
 // The pictures Artwork.h serves, before caching: painted by code, or (PrerenderedArtwork.h)
 // painted at build time by the same code.
 namespace disc::artwork::detail {
-
-// The pictures that are not cut from another one.
-enum class Picture { Background, MenuPlate, HoverMarker };
-inline constexpr Picture kPictures[] = {Picture::Background, Picture::MenuPlate,
-                                        Picture::HoverMarker};
-
-// The picture's name, as the build's tables and messages spell it ("Background", ...).
-const char* pictureName(Picture picture);
 
 // `picture` painted at `dpr` (already rounded and kept in range) as an opaque RGB32 image
 // with that device pixel ratio; null when the image cannot be allocated.

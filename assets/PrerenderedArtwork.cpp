@@ -4,19 +4,11 @@
 
 namespace disc::artwork::detail {
 
-const PrerenderedPicture* findPrerendered(Picture picture, int ratioPercent) {
-    for (const PrerenderedPicture& prerendered : prerenderedPictures()) {
-        if (prerendered.picture == picture && prerendered.ratioPercent == ratioPercent)
-            return &prerendered;
-    }
-    return nullptr;
-}
-
 QImage prerenderedPicture(Picture picture, int ratioPercent) {
     const PrerenderedPicture* prerendered = findPrerendered(picture, ratioPercent);
     if (!prerendered)
         return {};
-    QImage image = decodeRuns(prerendered->words, prerendered->size);
+    QImage image = decodeRuns(prerendered->words, sizeOf(*prerendered));
     if (!image.isNull())
         image.setDevicePixelRatio(ratioPercent / 100.0);
     return image;

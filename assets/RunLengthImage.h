@@ -1,5 +1,7 @@
 #pragma once
 
+#include "assets/RunLengthRows.h"
+
 #include <QImage>
 #include <QRgb>
 #include <QSize>
@@ -8,14 +10,7 @@
 #include <span>
 #include <vector>
 
-// A compact form for opaque pictures that decodes at memory speed, for the artwork built into
-// the program: most of a row is runs of one colour, and many rows repeat the row above. Each
-// row is a sequence of words, an operation (kind in the top two bits, count below) then its
-// pixels as QRgb values:
-//   literal n, p1 .. pn    n pixels as given
-//   run n, p               n copies of p
-//   repeat n               only at the start of a row: this row and the n - 1 after it are
-//                          copies of the row above
+// The run-length form of RunLengthRows.h for Qt images (QRgb pixels are its 0xAARRGGBB).
 namespace disc::artwork::detail {
 
 // The words for `image`, taken as RGB32.
@@ -37,23 +32,19 @@ class RunLengthPicture {
     RunLengthPicture(RunLengthPicture&&) noexcept = default;
     RunLengthPicture& operator=(RunLengthPicture&&) noexcept = default;
 
-    bool isNull() const { return rowOps_.empty(); }
-    QSize size() const { return size_; }
+    bool isNull() const { return rows_.isNull(); }
+    QSize size() const { return isNull() ? QSize() : QSize(rows_.width(), rows_.height()); }
 
     // Pixels [left, left + width) of row `y` into `out`; the range must lie in the picture.
-    void decodeRow(int y, int left, int width, QRgb* out) const;
+    void decodeRow(int y, int left, int width, QRgb* out) const {
+        rows_.decodeRow(y, left, width, out);
+    }
     // The whole picture as an RGB32 image; null when the picture is null or memory is short.
     QImage toImage() const;
 
   private:
-    bool index();
-
     std::vector<std::uint32_t> owned_;
-    std::span<const std::uint32_t> words_;
-    QSize size_;
-    // For each row, where the operations that spell it start (for a repeated row: those of
-    // the row it repeats). Empty when the words are not a valid picture of size_.
-    std::vector<std::uint32_t> rowOps_;
+    RunLengthRows rows_;
 };
 
 // The RGB32 image of `size` that `words` describe; a null image when they do not describe

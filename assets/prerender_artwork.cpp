@@ -1,15 +1,16 @@
 // Build-time tool: paints the window's artwork at the common pixel ratios with the program's
 // own painting code and writes it as a C++ source defining prerenderedPictures()
-// (PrerenderedArtwork.h), run-length coded: a fraction of the raw size, and what the window
-// draws from without ever holding a whole picture's pixels.
+// (ArtworkPictures.h), run-length coded: a fraction of the raw size, and what the window
+// draws from without ever holding a whole picture's pixels. The source needs no toolkit: the
+// Windows build compiles the same file.
 //
 //   prerender_artwork <output.cpp>
 //
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
 #include "assets/ArtworkFont.h"
+#include "assets/ArtworkPictures.h"
 #include "assets/PaintedArtwork.h"
-#include "assets/PrerenderedArtwork.h"
 #include "assets/RunLengthImage.h"
 
 #include <QFontInfo>
@@ -31,7 +32,17 @@ struct Entry {
     Picture picture;
     int percent;
     QSize size;
+    std::uint64_t pixelHash;
 };
+
+std::uint64_t pixelHash(const QImage& image) {
+    disc::artwork::detail::PixelHash hash;
+    for (int y = 0; y < image.height(); ++y) {
+        hash.Add({reinterpret_cast<const std::uint32_t*>(image.constScanLine(y)),
+                  std::size_t(image.width())});
+    }
+    return hash.value();
+}
 
 } // namespace
 
@@ -66,7 +77,7 @@ int main(int argc, char* argv[]) {
     }
     QTextStream out(&file);
     out << "// Generated at build time by prerender_artwork from the painting code; do not edit.\n"
-           "#include \"assets/PrerenderedArtwork.h\"\n\n"
+           "#include \"assets/ArtworkPictures.h\"\n\n"
            "namespace disc::artwork::detail {\n"
            "namespace {\n";
     std::vector<Entry> entries;
@@ -92,16 +103,16 @@ int main(int argc, char* argv[]) {
                     << QString::number(words[i], 16).rightJustified(8, u'0') << ',';
             }
             out << "\n};\n";
-            entries.push_back({array, picture, percent, image.size()});
+            entries.push_back({array, picture, percent, image.size(), pixelHash(image)});
         }
     }
     out << "\n} // namespace\n\n"
            "std::span<const PrerenderedPicture> prerenderedPictures() {\n"
            "    static constexpr PrerenderedPicture kPictures[] = {\n";
     for (const Entry& entry : entries) {
-        out << "        {Picture::" << pictureName(entry.picture) << ", " << entry.percent
-            << ", QSize(" << entry.size.width() << ", " << entry.size.height() << "), "
-            << entry.array << "},\n";
+        out << "        {Picture::" << pictureName(entry.picture) << ", " << entry.percent << ", "
+            << entry.size.width() << ", " << entry.size.height() << ", " << entry.array << ", 0x"
+            << QString::number(entry.pixelHash, 16) << "ull},\n";
     }
     out << "    };\n"
            "    return kPictures;\n"

@@ -2,8 +2,8 @@
 
 #include "catalogue/IoError.h"
 #include "catalogue/RegularFile.h"
+#include "catalogue/SystemError.h"
 
-#include <cerrno>
 #include <new>
 
 namespace disc {
@@ -13,7 +13,7 @@ namespace {
 std::string FullPath(const std::filesystem::path& file) {
     std::error_code ec;
     const auto absolute = std::filesystem::absolute(file, ec);
-    return (ec ? file : absolute.lexically_normal()).string();
+    return PathText(ec ? file : absolute.lexically_normal());
 }
 
 } // namespace
@@ -27,9 +27,9 @@ std::string ReadPictureFile(const std::filesystem::path& file) {
     if (opened.error() != 0)
         throw FileOpenError(file, opened.error());
     if (opened.kind() == RegularFile::Kind::Folder)
-        throw FileOpenError(file, EISDIR);
+        throw FileOpenError(file, system_error::kIsAFolder);
     if (opened.kind() != RegularFile::Kind::Regular)
-        throw FileOpenError(file, EINVAL);
+        throw FileOpenError(file, system_error::kNotAFile);
     if (opened.size() > kMaxPictureFileBytes)
         throw OutOfMemory();
 

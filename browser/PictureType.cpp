@@ -1,5 +1,7 @@
 #include "browser/PictureType.h"
 
+#include "catalogue/SystemError.h"
+
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -20,7 +22,7 @@ bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
 } // namespace
 
 std::string PictureExtension(const std::filesystem::path& file) {
-    const std::string name = file.filename().string();
+    const std::string name = PathText(file.filename());
     const auto dot = name.rfind('.');
     return dot == std::string::npos ? std::string() : name.substr(dot + 1);
 }

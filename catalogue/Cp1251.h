@@ -6,7 +6,8 @@
 namespace disc {
 
 // Catalogue texts are Windows-1251 bytes. They are kept as bytes and decoded only where they
-// are shown, compared or turned into file names.
+// are shown, compared or turned into file names. The code page is ICU's on Linux (tabulated at
+// build time), the system's own on Windows.
 std::u16string Cp1251ToUtf16(std::string_view bytes);
 std::string Cp1251ToUtf8(std::string_view bytes);
 

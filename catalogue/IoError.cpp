@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cerrno>
-#include <system_error>
 
 namespace disc {
 
@@ -23,6 +22,8 @@ constexpr std::array kIoMessages{
     IoMessage{106, "Invalid numeric input"},
 };
 
+#ifndef _WIN32
+
 struct ErrnoCode {
     int err;
     int code;
@@ -37,6 +38,8 @@ constexpr std::array kErrnoCodes{
     ErrnoCode{EIO, io_code::ReadFault},
 };
 
+#endif
+
 } // namespace
 
 std::string IoErrorMessage(int code) {
@@ -47,7 +50,15 @@ std::string IoErrorMessage(int code) {
     return "I/O error " + std::to_string(code);
 }
 
-int IoCodeFromErrno(int err, const std::filesystem::path& file) {
+#ifdef _WIN32
+
+int IoCodeFromSystemError(int err, const std::filesystem::path&) {
+    return err;
+}
+
+#else
+
+int IoCodeFromSystemError(int err, const std::filesystem::path& file) {
     if (err == ENOENT) {
         std::error_code ec;
         const bool folderExists = std::filesystem::is_directory(file.parent_path(), ec);
@@ -60,11 +71,6 @@ int IoCodeFromErrno(int err, const std::filesystem::path& file) {
     return io_code::ReadFault;
 }
 
-std::string SystemErrorText(int err) {
-    std::string text = std::generic_category().message(err);
-    const auto end = text.find_last_not_of(" \t\r\n.");
-    text.erase(end == std::string::npos ? 0 : end + 1);
-    return text;
-}
+#endif
 
 } // namespace disc

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "catalogue/Failure.h"
+// The system's error codes and their texts (SystemErrorText), which these codes come from.
+#include "catalogue/SystemError.h"
 
 #include <filesystem>
 
@@ -28,11 +30,9 @@ class InOutError : public Failure {
     int code_;
 };
 
-// The system's description of an errno value without trailing blanks and full stops.
-std::string SystemErrorText(int err);
-
-// Maps an errno value from opening or reading `file` to a file error code. A missing file
-// whose folder exists is "file not found"; a missing folder is "path not found".
-int IoCodeFromErrno(int err, const std::filesystem::path& file);
+// Maps an error code of the system's file interface (SystemError.h) from opening or reading
+// `file` to a file error code. On Linux, a missing file whose folder exists is "file not
+// found" and a missing folder "path not found"; Windows' own codes are these codes already.
+int IoCodeFromSystemError(int err, const std::filesystem::path& file);
 
 } // namespace disc

@@ -1,34 +1,8 @@
 #include "catalogue/RegularFile.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace disc {
-
-RegularFile::RegularFile(const std::filesystem::path& file)
-    : fd_(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)) {
-    if (fd_ < 0) {
-        error_ = errno;
-        return;
-    }
-    struct stat info {};
-    if (::fstat(fd_, &info) != 0) {
-        error_ = errno;
-        return;
-    }
-    kind_ = S_ISREG(info.st_mode)   ? Kind::Regular
-            : S_ISDIR(info.st_mode) ? Kind::Folder
-                                    : Kind::Other;
-    size_ = info.st_size > 0 ? std::uintmax_t(info.st_size) : 0;
-}
-
-RegularFile::~RegularFile() {
-    if (fd_ >= 0)
-        ::close(fd_);
-}
 
 int RegularFile::ReadAll(std::string& bytes, std::uintmax_t limit) {
     // Read straight into the string: first the size the status gave, then more while the file
@@ -46,16 +20,14 @@ int RegularFile::ReadAll(std::string& bytes, std::uintmax_t limit) {
                 break;
             bytes.resize(end(done - start + kStep));
         }
-        const ssize_t got = ::read(fd_, bytes.data() + done, bytes.size() - done);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
+        std::size_t got = 0;
+        if (const int error = ReadSome(bytes.data() + done, bytes.size() - done, got)) {
             bytes.resize(done);
-            return errno;
+            return error;
         }
         if (got == 0)
             break;
-        done += std::size_t(got);
+        done += got;
     }
     bytes.resize(done);
     return 0;

@@ -22,7 +22,7 @@ constexpr char kEof = '\x1A'; // Ctrl+Z
 std::unique_ptr<RegularFile> OpenTextFile(const std::filesystem::path& file) {
     auto opened = std::make_unique<RegularFile>(file);
     if (opened->error() != 0)
-        throw InOutError(IoCodeFromErrno(opened->error(), file));
+        throw InOutError(IoCodeFromSystemError(opened->error(), file));
     if (opened->kind() != RegularFile::Kind::Regular)
         throw InOutError(io_code::AccessDenied);
     return opened;
@@ -31,7 +31,7 @@ std::unique_ptr<RegularFile> OpenTextFile(const std::filesystem::path& file) {
 // Appends the bytes the file had when it was opened.
 void AppendFileBytes(RegularFile& opened, const std::filesystem::path& file, std::string& bytes) {
     if (const int error = opened.ReadAll(bytes, opened.size()))
-        throw InOutError(IoCodeFromErrno(error, file));
+        throw InOutError(IoCodeFromSystemError(error, file));
 }
 
 // Where the first `c` in data[from, to) is; `to` when there is none.

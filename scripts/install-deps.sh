@@ -15,7 +15,17 @@ packages=(
     # the Debian package: its tools, and what it needs to install (tests/package)
     dpkg-dev lintian desktop-file-utils appstream libglib2.0-bin
     qt6-qpa-plugins xdg-utils
+    # the Windows build: MinGW-w64 (POSIX threads, for std::thread and std::mutex), nasm for
+    # libjpeg-turbo's SIMD code (dpkg-dev above unpacks its source package); Wine runs the tests
+    g++-mingw-w64-x86-64-posix nasm wine wine64 locales
 )
+
+need_root() {
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Run as root (or with sudo) to $1." >&2
+        exit 1
+    fi
+}
 
 missing=()
 for p in "${packages[@]}"; do
@@ -26,11 +36,34 @@ done
 
 if ((${#missing[@]})); then
     echo "Installing: ${missing[*]}"
-    if [ "$(id -u)" -ne 0 ]; then
-        echo "Run as root (or with sudo) to install the missing packages." >&2
-        exit 1
-    fi
+    need_root "install the missing packages"
     export DEBIAN_FRONTEND=noninteractive
     apt-get update -qq
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# libjpeg-turbo for Windows is built from Debian's own source package (scripts/build-windows.sh),
+# which apt fetches only with a deb-src entry.
+if ! apt-cache showsrc libjpeg-turbo 2>/dev/null | grep -q '^Package:'; then
+    need_root "add Debian's source packages to apt"
+    cat >/etc/apt/sources.list.d/debian-bookworm-src.sources <<'SOURCES'
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm bookworm-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+
+Types: deb-src
+URIs: http://deb.debian.org/debian-security
+Suites: bookworm-security
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+SOURCES
+    apt-get update -qq
+fi
+
+# Wine answers as Russian Windows (code page 1251) only under a Russian locale.
+if ! locale -a | grep -qix 'ru_RU.utf8'; then
+    need_root "generate the ru_RU.UTF-8 locale"
+    localedef -i ru_RU -f UTF-8 ru_RU.UTF-8
 fi

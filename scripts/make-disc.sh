@@ -11,6 +11,8 @@
 # Usage: scripts/make-disc.sh SOURCE_DISC OUT_DIR
 #   PROGRAM  the executable (default: build/ui/autorun)
 #   DISC_NAME  the name desktops show for the disc (default: the source folder's name)
+#   WINDOWS_PROGRAM  the Windows program, added as autorun.exe with an autorun.inf (default:
+#              build-windows/autorun.exe where it exists; set and empty: none)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 kit=$root/disc-kit
@@ -176,5 +178,7 @@ cat >"$out/.xdg-volume-info" <<INFO
 Name=$disc_name
 IconFile=.linux/disc-icon.png
 INFO
+
+"$root/scripts/add-windows-program.sh" "$out" "$disc_name"
 
 echo "$out: program folder $(du -sh "$disc_folder" | cut -f1) (unpacked $(du -sh "$folder" | cut -f1) and ICU's data), needs glibc $needs_glibc and $needs_glibcxx"

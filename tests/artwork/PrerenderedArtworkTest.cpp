@@ -45,8 +45,7 @@ TEST(PrerenderedArtwork, BackgroundIsCodedAtAFractionOfItsPixels) {
     for (const int percent : {100, 200}) {
         const PrerenderedPicture* background = findPrerendered(Picture::Background, percent);
         ASSERT_NE(background, nullptr);
-        const std::size_t pixels =
-            std::size_t(background->size.width()) * background->size.height();
+        const std::size_t pixels = std::size_t(background->width) * background->height;
         EXPECT_LT(background->words.size(), pixels / 3) << "at " << percent << "%";
     }
 }

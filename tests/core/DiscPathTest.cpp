@@ -1,14 +1,62 @@
 #include "catalogue/DiscPath.h"
 #include "catalogue/Cp1251.h"
-#include "catalogue/DiscFolders.h"
+#include "catalogue/SystemError.h"
 #include "tests/core/TempDir.h"
 
 #include <gtest/gtest.h>
-#include <thread>
+
+#include <algorithm>
+#include <fstream>
 #include <vector>
+
+#ifdef _WIN32
+#include "catalogue/WideText.h"
+
+#include <windows.h>
+#else
+#include "catalogue/DiscFolders.h"
+
+#include <thread>
+#endif
 
 namespace disc {
 namespace {
+
+// `path` below `root` as UTF-8 text with "/" separators.
+std::string RelativeText(const std::filesystem::path& path, const std::filesystem::path& root) {
+#ifdef _WIN32
+    // The text after the root's: lexically_relative takes quadratic time in MinGW's library,
+    // which a path of 100,000 names makes minutes.
+    std::wstring text = path.native();
+    if (text.starts_with(root.native()))
+        text.erase(0, root.native().size() + 1);
+    std::replace(text.begin(), text.end(), L'\\', L'/');
+    return PathText(text);
+#else
+    return PathText(path.lexically_relative(root));
+#endif
+}
+
+// On Linux the resolved path is spelled as the names on disc are. Windows matches names
+// without regard to case itself, so there the path keeps the catalogue's spelling and only
+// has to name the same file (or equally none).
+void ExpectResolved(const std::filesystem::path& root, const std::filesystem::path& resolved,
+                    const std::string& expected, const std::string& windowsPath) {
+    const std::string text = RelativeText(resolved, root);
+#ifdef _WIN32
+    const std::wstring a = BytesToWide(text, kCodePageUtf8);
+    const std::wstring b = BytesToWide(expected, kCodePageUtf8);
+    EXPECT_EQ(::CompareStringOrdinal(a.data(), int(a.size()), b.data(), int(b.size()), TRUE),
+              CSTR_EQUAL)
+        << windowsPath << ": " << text << ", not " << expected;
+    std::error_code ec;
+    EXPECT_EQ(std::filesystem::exists(resolved, ec),
+              std::filesystem::exists(root / std::u8string(expected.begin(), expected.end()), ec))
+        << windowsPath;
+#else
+    EXPECT_EQ(text, expected) << windowsPath;
+#endif
+}
 
 class DiscPathTest : public testing::Test {
   protected:
@@ -18,9 +66,9 @@ class DiscPathTest : public testing::Test {
         disc_.Write("Data/MIDI/classical midis/Bach/foto.jpg", "j");
         std::filesystem::create_directories(disc_.path() / "Data/Video");
     }
-    std::string Resolve(const std::string& utf8WindowsPath) const {
+    void ExpectResolves(const std::string& utf8WindowsPath, const std::string& expected) const {
         const auto p = ResolveDiscPath(disc_.path(), Utf8ToCp1251(utf8WindowsPath));
-        return p.lexically_relative(disc_.path()).string();
+        ExpectResolved(disc_.path(), p, expected, utf8WindowsPath);
     }
     test::TempDir disc_;
 };
@@ -50,7 +98,7 @@ TEST_F(DiscPathTest, ResolvesNamesWithoutRegardToCase) {
         {".\\Data\\..\\..\\..\\x\\..\\y", "../../y"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Resolve(c.windowsPath), c.resolved) << c.windowsPath;
+        ExpectResolves(c.windowsPath, c.resolved);
 }
 
 TEST_F(DiscPathTest, FileExistenceIsForFilesNotFolders) {
@@ -69,6 +117,8 @@ TEST_F(DiscPathTest, HostileFragmentsStayOneLiteralPath) {
     }
 }
 
+#ifndef _WIN32
+// Only Linux names are bytes.
 TEST_F(DiscPathTest, NamesStoredInWindows1251AreMatchedAndKeptAsOnDisc) {
     // "Шахматы" as an old system wrote it, and three spellings of "Ёж" side by side.
     const std::string chess = Utf8ToCp1251("Шахматы");
@@ -120,6 +170,18 @@ TEST(DiscPathRoot, AFolderNotInUtf8KeepsItsBytes) {
     ASSERT_TRUE(file.has_value());
     EXPECT_EQ(file->native(), root.native() + "/Data/Soft/Chess/foto.jpg");
 }
+#else
+// Names reach Windows' wide functions whatever the code page of the system.
+TEST(DiscPathRoot, ACyrillicFolderIsFound) {
+    const test::TempDir parent;
+    const std::filesystem::path root = parent.path() / u8"Диск";
+    std::filesystem::create_directories(root / u8"Data/Игры");
+    std::ofstream(root / u8"Data/Игры/Фото.jpg") << "j";
+    const auto file = FindDiscFile(root, Utf8ToCp1251(".\\data\\ИГРЫ\\фото.JPG"));
+    ASSERT_TRUE(file.has_value());
+    EXPECT_EQ(file->native(), root.native() + L"\\data\\ИГРЫ\\фото.JPG");
+}
+#endif
 
 TEST_F(DiscPathTest, APathWithANulNamesNoFile) {
     // "fr" exists: the system's calls would stop at the NUL and find it.
@@ -130,11 +192,13 @@ TEST_F(DiscPathTest, APathWithANulNamesNoFile) {
     EXPECT_FALSE(DiscFileExists(disc_.path(), std::string(".\\Data\\Soft\\fr\0", 15)));
     EXPECT_TRUE(CanNameAFile(".\\Data\\Soft\\fr"));
     EXPECT_TRUE(DiscFileExists(disc_.path(), ".\\Data\\Soft\\FR"));
+#ifndef _WIN32
     // Names below one with a NUL are not looked up where the system would stop reading.
     const std::string below(".\\Data\\Soft\\\0x\\FR", 17);
     DiscFolders nameByName(0);
     for (DiscFolders* folders : {&DiscFolders::Shared(), &nameByName})
         EXPECT_EQ(ResolveDiscPath(*folders, disc_.path(), below).filename(), "FR");
+#endif
 }
 
 TEST_F(DiscPathTest, LongFragmentsResolveWholly) {
@@ -146,14 +210,16 @@ TEST_F(DiscPathTest, LongFragmentsResolveWholly) {
         many.append("\\").append(name);
         expected.append("/").append(name);
     }
-    EXPECT_EQ(Resolve(many), expected);
+    ExpectResolves(many, expected);
 
     std::string trips = ".\\";
     for (int i = 0; i < 50000; ++i)
         trips += "DATA\\..\\";
-    EXPECT_EQ(Resolve(trips + "data\\video\\"), "Data/Video/");
+    ExpectResolves(trips + "data\\video\\", "Data/Video/");
 }
 
+#ifndef _WIN32
+// Only Linux lists folders: Windows matches names itself.
 TEST_F(DiscPathTest, FolderListingsAreReadOnceAndBoundedInMemory) {
     const std::string paths[] = {".\\DATA\\JAVA\\DATA\\CHESS\\PIC1.JPG",
                                  ".\\data\\soft\\ИГРЫ\\resize of foto.jpg",
@@ -164,7 +230,7 @@ TEST_F(DiscPathTest, FolderListingsAreReadOnceAndBoundedInMemory) {
     const auto resolveAll = [&](DiscFolders& folders) {
         for (size_t i = 0; i < std::size(paths); ++i) {
             const auto p = ResolveDiscPath(folders, disc_.path(), Utf8ToCp1251(paths[i]));
-            EXPECT_EQ(p.lexically_relative(disc_.path()).string(), expected[i]) << paths[i];
+            EXPECT_EQ(RelativeText(p, disc_.path()), expected[i]) << paths[i];
         }
     };
 
@@ -293,6 +359,8 @@ TEST_F(DiscPathTest, ResolvesFromSeveralThreadsAtOnce) {
         thread.join();
     EXPECT_EQ(wrong, std::vector<int>(4, 0));
 }
+
+#endif
 
 } // namespace
 } // namespace disc

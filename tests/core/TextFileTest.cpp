@@ -6,6 +6,9 @@
 #include <cerrno>
 #include <fstream>
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace disc {
 namespace {
@@ -109,13 +112,15 @@ TEST(ReadTextLines, AFileThatCannotBeOpenedFailsBeforeAnyIsRead) {
 // A file that goes on past the size its status gave when it was opened (one still being
 // written, or one that reports no size at all) is read only up to that size: the readers
 // never follow a file that keeps growing. A kernel status file reports size 0 and still has
-// text, which makes the case exact.
+// text, which makes the case exact (on Linux).
 TEST(ReadFileBytes, ReadsNoMoreThanTheFileHadWhenOpened) {
+#ifndef _WIN32
     const std::filesystem::path endless = "/proc/self/status";
     ASSERT_EQ(std::filesystem::file_size(endless), 0u);
     EXPECT_EQ(ReadFileBytes(endless), "");
     EXPECT_EQ(ReadTextFileLines(endless), Lines{});
     EXPECT_EQ(ReadTextLines(std::span(&endless, 1)).size(), 0u);
+#endif
 
     test::TempDir disc;
     const auto growing = disc.Write("grows.mob", "first\r\n");
@@ -134,10 +139,15 @@ TEST(IoErrorMessage, NamesKnownCodesAndNumbersTheRest) {
     EXPECT_EQ(IoErrorMessage(30), "I/O error 30");
 }
 
+// A FIFO (on Windows a device) where a catalogue file should be.
 TEST(ReadFileBytes, RefusesAFifoWithoutBlocking) {
     test::TempDir disc;
+#ifdef _WIN32
+    const std::filesystem::path fifo = "\\\\.\\NUL";
+#else
     const auto fifo = disc.path() / "pipe.mob";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+#endif
     try {
         ReadFileBytes(fifo);
         ADD_FAILURE() << "a FIFO was read";
@@ -149,10 +159,11 @@ TEST(ReadFileBytes, RefusesAFifoWithoutBlocking) {
 } // namespace
 } // namespace disc
 
+#ifndef _WIN32
 namespace disc {
 namespace {
 
-TEST(IoCodeFromErrno, MapsLinuxErrorsToFileErrorCodes) {
+TEST(IoCodeFromSystemError, MapsLinuxErrorsToFileErrorCodes) {
     test::TempDir disc;
     disc.Write("DB/x.mob", "");
     const auto inDb = disc.path() / "DB/missing.mob";
@@ -167,7 +178,7 @@ TEST(IoCodeFromErrno, MapsLinuxErrorsToFileErrorCodes) {
         {EIO, inDb, 30},   {EOVERFLOW, inDb, 30},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(IoCodeFromErrno(c.err, c.file), c.code) << c.err;
+        EXPECT_EQ(IoCodeFromSystemError(c.err, c.file), c.code) << c.err;
 }
 
 } // namespace
@@ -303,3 +314,4 @@ TEST(ReadEveryTextFile, ReadsWhatItCanAndTellsEachFilesFailureAndDrops) {
 
 } // namespace
 } // namespace disc
+#endif

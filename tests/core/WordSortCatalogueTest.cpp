@@ -5,27 +5,17 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/Cp1251.h"
 #include "tests/core/TempDir.h"
+#include "tests/core/WordSortData.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace disc {
 namespace {
 
-const std::string kTestData = WORDSORT_TEST_DATA;
-
-std::vector<std::string> Utf8Lines(const std::string& file) {
-    std::vector<std::string> lines;
-    std::ifstream in(kTestData + "/" + file);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line[0] != '#')
-            lines.push_back(line);
-    }
-    return lines;
-}
+using test::Utf8Lines;
 
 TEST(WordSortCatalogue, RussianDiscLoadsInWindowsOrder) {
     const std::vector<std::string> onDisc = Utf8Lines("wordsort-disc.txt");
