@@ -9,7 +9,7 @@ Rect PreviewRect(int cw, int ch, int w, int h, bool stretch, bool proportional) 
         if (proportional && w > 0 && h > 0) {
             const double aspect = static_cast<double>(w) / h;
             // Fit the longer side first, then the other one if it still overflows. The casts
-            // truncate, as pixel sizes of the classic look did.
+            // truncate, as Windows' pixel sizes do.
             if (w > h) {
                 drawnW = cw;
                 drawnH = static_cast<int>(cw / aspect);

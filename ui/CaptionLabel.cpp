@@ -158,7 +158,7 @@ void CaptionLabel::remeasure() {
     switch (m_mode) {
     case SizeMode::AutoSize: {
         const std::size_t lineCount = lines().size();
-        // An empty caption still takes the size of one space, as the classic label did.
+        // An empty caption still takes the size of one space, as a Windows label does.
         int w = m_text.isEmpty() ? TextAdvance(m_font, QFontMetrics(m_font), QStringLiteral(" "))
                                  : m_widestLine;
         if (m_maxWidth > 0) {

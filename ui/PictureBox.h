@@ -5,7 +5,7 @@
 
 namespace disc {
 
-// Shows a picture the classic way: centred, shrunk or stretched by the flags (see PreviewRect),
+// Shows a picture as a Windows picture control does: centred, shrunk or stretched by the flags (see PreviewRect),
 // or, in auto-size mode, at its own size from the top-left with the box taking its size. Parts of
 // the box the picture leaves free are not painted.
 class PictureBox : public QWidget {

@@ -5,9 +5,9 @@
 
 namespace disc {
 
-// A filled rectangle with an outline drawn wholly inside its bounds. Like the classic shape
-// control it takes the mouse itself and does nothing with it: what lies beneath (the content
-// background, whose moves put out the menu's hover markers) sees no press or move over it.
+// A filled rectangle with an outline drawn wholly inside its bounds. As a Windows form's
+// shape control does, it takes the mouse itself and does nothing with it: what lies beneath (the
+// content background, whose moves put out the menu's hover markers) sees no press or move over it.
 class ShapeBox : public QWidget {
     Q_OBJECT
 

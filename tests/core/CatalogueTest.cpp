@@ -115,7 +115,7 @@ TEST_F(CatalogueTest, AboutTextsAreTheLastLine) {
     EXPECT_EQ(catalogue_.AboutMidiText(), "");
 }
 
-TEST_F(CatalogueTest, KeepsEverythingBeyondTheClassicCapacities) {
+TEST_F(CatalogueTest, KeepsEverythingBeyondOlderBrowsersCapacities) {
     std::string soft;
     for (int i = 0; i < 1500; ++i)
         soft += "1@Item " + std::to_string(10000 + i) + "@p@d\r\n";

@@ -179,7 +179,7 @@ void PictureShapeTest::shapeOutlineIsInside() {
     }
 }
 
-// Like the classic shape control: what lies beneath sees no click and no move over the shape.
+// As a Windows form's shape control: what lies beneath sees no click and no move over the shape.
 void PictureShapeTest::shapeTakesTheMouseItself() {
     QWidget window;
     window.resize(200, 200);

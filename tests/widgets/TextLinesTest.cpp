@@ -60,7 +60,7 @@ int KernedWidth(QStringView text) {
 
 // The wrap as first written: whole words while they fit, measuring the line so far each time;
 // a word too wide for a line alone is cut one character at a time.
-QStringList ClassicLines(const QString& text, int wrapWidth) {
+QStringList FirstWrittenLines(const QString& text, int wrapWidth) {
     QStringList lines;
     for (const QString& paragraph : text.split(u'\n')) {
         const int end = static_cast<int>(paragraph.size());
@@ -103,14 +103,14 @@ class TextLinesTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void splitsLikeTheClassicWrap_data();
-    void splitsLikeTheClassicWrap();
-    void kernedTextWrapsAsTheClassicWrap();
+    void splitsLikeTheFirstWrittenWrap_data();
+    void splitsLikeTheFirstWrittenWrap();
+    void kernedTextWrapsAsTheFirstWrittenWrap();
     void costIsLinearInTheTextLength_data();
     void costIsLinearInTheTextLength();
 };
 
-void TextLinesTest::splitsLikeTheClassicWrap_data() {
+void TextLinesTest::splitsLikeTheFirstWrittenWrap_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("wrapWidth");
     QTest::addColumn<QStringList>("lines");
@@ -143,7 +143,7 @@ void TextLinesTest::splitsLikeTheClassicWrap_data() {
         << "ab " + fullOfNothing + zw + "c d" << 40 << QStringList{"ab", fullOfNothing, zw + "c d"};
 }
 
-void TextLinesTest::splitsLikeTheClassicWrap() {
+void TextLinesTest::splitsLikeTheFirstWrittenWrap() {
     QFETCH(QString, text);
     QFETCH(int, wrapWidth);
     QFETCH(QStringList, lines);
@@ -151,8 +151,8 @@ void TextLinesTest::splitsLikeTheClassicWrap() {
 }
 
 // Many made-up texts, with words from one letter to longer than any line and kerned pairs, at
-// widths from nothing to wide: the lines are those of the classic wrap.
-void TextLinesTest::kernedTextWrapsAsTheClassicWrap() {
+// widths from nothing to wide: the lines are those of the wrap as first written.
+void TextLinesTest::kernedTextWrapsAsTheFirstWrittenWrap() {
     const QString letters = QStringLiteral("AVAVToWfimeab");
     quint32 seed = 3;
     auto next = [&seed](quint32 range) {
@@ -169,7 +169,7 @@ void TextLinesTest::kernedTextWrapsAsTheClassicWrap() {
             text += next(10) == 0 ? QStringLiteral("\n") : QString(1 + next(3) / 2, u' ');
         }
         for (const int wrapWidth : {0, 4, 11, 37, 60, 150, 400}) {
-            const QStringList expected = ClassicLines(text, wrapWidth);
+            const QStringList expected = FirstWrittenLines(text, wrapWidth);
             QStringList lines;
             for (const TextLine& line : SplitTextLines(text, wrapWidth, [&](int start, int length) {
                      return KernedWidth(QStringView(text).mid(start, length));
