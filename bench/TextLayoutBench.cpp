@@ -209,13 +209,10 @@ BENCHMARK(BM_BlinkHugeCaption)
     ->Arg(3'000'000)
     ->Unit(benchmark::kMicrosecond);
 
-// Down in a list of 60 names of the given bytes: 25 slotLabels take the name of their neighbour.
-void BM_DownThroughHugeNames(benchmark::State& state) {
+// Down through a list of 60 names: the 25 slots refilled from the next name on and painted.
+void DownThroughNames(benchmark::State& state, const std::vector<std::string>& names) {
     constexpr int kSlots = 25;
-    constexpr int kNames = 60;
-    std::vector<std::string> names;
-    for (int i = 0; i < kNames; ++i)
-        names.push_back(std::to_string(i) + std::string(state.range(0), 'a' + i % 26));
+    const int count = static_cast<int>(names.size());
     QWidget panel;
     panel.resize(800, 600);
     std::vector<CaptionLabel*> slotLabels;
@@ -228,11 +225,19 @@ void BM_DownThroughHugeNames(benchmark::State& state) {
     QImage image(panel.size(), QImage::Format_ARGB32_Premultiplied);
     int top = 0;
     for (auto _ : state) {
-        top = (top + 1) % kNames;
+        top = (top + 1) % count;
         for (int k = 0; k < kSlots; ++k)
-            slotLabels[k]->setCaptionBytes(names[(top + k) % kNames]);
+            slotLabels[k]->setCaptionBytes(names[(top + k) % count]);
         panel.render(&image);
     }
+}
+
+// Down in a list of 60 names of the given bytes: 25 slotLabels take the name of their neighbour.
+void BM_DownThroughHugeNames(benchmark::State& state) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 60; ++i)
+        names.push_back(std::to_string(i) + std::string(state.range(0), 'a' + i % 26));
+    DownThroughNames(state, names);
     state.counters["rss_MiB"] = ResidentMiB();
 }
 BENCHMARK(BM_DownThroughHugeNames)
@@ -243,28 +248,10 @@ BENCHMARK(BM_DownThroughHugeNames)
 
 // Down in a list of 60 names each a megabyte of soft hyphens and a number.
 void BM_DownThroughSoftHyphenNames(benchmark::State& state) {
-    constexpr int kSlots = 25;
-    constexpr int kNames = 60;
     std::vector<std::string> names;
-    for (int i = 0; i < kNames; ++i)
+    for (int i = 0; i < 60; ++i)
         names.push_back(std::string(1'000'000, '\xAD') + std::to_string(i));
-    QWidget panel;
-    panel.resize(800, 600);
-    std::vector<CaptionLabel*> slotLabels;
-    for (int k = 0; k < kSlots; ++k) {
-        auto* slot = new CaptionLabel(disc::WindowFont(11), &panel);
-        slot->setMaximumCaptionWidth(590);
-        slot->move(192, 60 + 17 * k);
-        slotLabels.push_back(slot);
-    }
-    QImage image(panel.size(), QImage::Format_ARGB32_Premultiplied);
-    int top = 0;
-    for (auto _ : state) {
-        top = (top + 1) % kNames;
-        for (int k = 0; k < kSlots; ++k)
-            slotLabels[k]->setCaptionBytes(names[(top + k) % kNames]);
-        panel.render(&image);
-    }
+    DownThroughNames(state, names);
 }
 BENCHMARK(BM_DownThroughSoftHyphenNames)->Unit(benchmark::kMillisecond);
 
