@@ -20,9 +20,21 @@ std::string ProgramPath(std::string_view runningImage, std::string_view argv0) {
 std::optional<std::string> PreferredPlatform(std::string_view chosenPlatform,
                                              std::string_view xDisplay,
                                              std::string_view waylandDisplay) {
-    if (!chosenPlatform.empty() || xDisplay.empty())
+    if (xDisplay.empty())
         return std::nullopt;
-    return waylandDisplay.empty() ? "xcb" : "xcb;wayland";
+    if (chosenPlatform.empty())
+        return waylandDisplay.empty() ? "xcb" : "xcb;wayland";
+    // Qt tries a list's platforms in turn; each may carry options after a colon.
+    for (size_t start = 0; start <= chosenPlatform.size();) {
+        size_t end = chosenPlatform.find(';', start);
+        if (end == std::string_view::npos)
+            end = chosenPlatform.size();
+        const std::string_view entry = chosenPlatform.substr(start, end - start);
+        if (entry.substr(0, entry.find(':')) == "xcb")
+            return std::nullopt;
+        start = end + 1;
+    }
+    return std::string(chosenPlatform) + ";xcb";
 }
 
 } // namespace disc

@@ -14,9 +14,12 @@ bool IsDynamicLoader(std::string_view path);
 // the loader has put the program's path into argv[0].
 std::string ProgramPath(std::string_view runningImage, std::string_view argv0);
 
-// The platform to ask for when none was chosen: X11 whenever an X display is there, so the
+// The platform to ask for: X11 whenever an X display is there and nothing was chosen, so the
 // window can place itself also in a Wayland session (through XWayland), with Wayland as the
-// fallback there. Nothing when the user chose a platform or there is no X display.
+// fallback there. A platform the user chose is asked for first, with X11 after it where an X
+// display is there: the disc's program carries the X11 plugin alone, and a choice it cannot
+// follow (QT_QPA_PLATFORM=wayland) must not keep it from starting. Nothing when the choice
+// already names X11 or there is no X display.
 std::optional<std::string> PreferredPlatform(std::string_view chosenPlatform,
                                              std::string_view xDisplay,
                                              std::string_view waylandDisplay);

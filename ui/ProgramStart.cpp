@@ -47,15 +47,19 @@ int RunBrowser(int argc, char* argv[], TitleSource titleSource) {
     const QString programFolder = program.absolutePath();
     UseBundledPlugins(programFolder);
 
-    // The platform is chosen here only for the application's start; the variable is gone again
-    // before anything the browser opens could inherit it.
-    const std::optional<std::string> platform = PreferredPlatform(
-        qgetenv("QT_QPA_PLATFORM").toStdString(), qgetenv("DISPLAY").toStdString(),
-        qgetenv("WAYLAND_DISPLAY").toStdString());
+    // The platform is chosen here only for the application's start; the variable is as the user
+    // had it again before anything the browser opens could inherit it.
+    const bool userChose = qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+    const QByteArray userPlatform = qgetenv("QT_QPA_PLATFORM");
+    const std::optional<std::string> platform =
+        PreferredPlatform(userPlatform.toStdString(), qgetenv("DISPLAY").toStdString(),
+                          qgetenv("WAYLAND_DISPLAY").toStdString());
     if (platform)
         qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*platform));
     QApplication app(argc, argv);
-    if (platform)
+    if (platform && userChose)
+        qputenv("QT_QPA_PLATFORM", userPlatform);
+    else if (platform)
         qunsetenv("QT_QPA_PLATFORM");
 
     // The title shown in the task bar and on the error box.

@@ -52,7 +52,7 @@ printf '#!/bin/sh\n%s\n' "$start" >"$work/start"
 chmod +x "$work/start"
 
 mkdir -m 700 "$work/runtime" "$work/tmp"
-given=$'LD_LIBRARY_PATH=/nonexistent/user-lib\nQT_PLUGIN_PATH=/nonexistent/user-plugins\nCDPATH=/'
+given=$'LD_LIBRARY_PATH=/nonexistent/user-lib\nQT_PLUGIN_PATH=/nonexistent/user-plugins\nQT_QPA_PLATFORM=wayland\nCDPATH=/'
 XDG_RUNTIME_DIR=$work/runtime TMPDIR=$work/tmp AUTORUN=$work/start DISC_ROOT=$disc \
     GIVEN_ENVIRONMENT=$given "$root/tests/e2e/browse.sh"
 

@@ -31,7 +31,9 @@ TEST(ProgramPath, IsArgvZeroOnlyWhenTheLoaderRunsTheProgram) {
         EXPECT_EQ(ProgramPath(c.image, c.argv0), c.program) << c.image << " " << c.argv0;
 }
 
-TEST(PreferredPlatform, IsX11WheneverAnXDisplayIsThereAndNothingWasChosen) {
+// X11 whenever an X display is there: alone when nothing was chosen, after the user's choice
+// otherwise, so a platform whose plugin the program lacks cannot keep it from starting.
+TEST(PreferredPlatform, FallsBackToX11WheneverAnXDisplayIsThere) {
     struct Case {
         const char* chosen;
         const char* xDisplay;
@@ -42,8 +44,13 @@ TEST(PreferredPlatform, IsX11WheneverAnXDisplayIsThereAndNothingWasChosen) {
         {"", ":0", "wayland-0", "xcb;wayland"},
         {"", "", "wayland-0", std::nullopt},
         {"", "", "", std::nullopt},
-        {"offscreen", ":0", "", std::nullopt},
-        {"wayland", ":0", "wayland-0", std::nullopt},
+        {"offscreen", ":0", "", "offscreen;xcb"},
+        {"wayland", ":0", "wayland-0", "wayland;xcb"},
+        {"wayland", "", "wayland-0", std::nullopt},
+        {"xcb", ":0", "", std::nullopt},
+        {"wayland;xcb", ":0", "wayland-0", std::nullopt},
+        {"xcb:nomitshm", ":0", "", std::nullopt},
+        {"xcbx", ":0", "", "xcbx;xcb"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(PreferredPlatform(c.chosen, c.xDisplay, c.waylandDisplay), c.platform)
