@@ -1,15 +1,17 @@
 # Sourced by the scripts that drive a real window. start_virtual_display starts Xvfb on a
 # display no other server holds, returns once a client has reached it, and sets DISPLAY and
-# xvfb (the server's process id, for the caller's cleanup). Xvfb picks the display itself and
-# reports it when it is ready, so parallel tests neither collide nor race its start-up. A
-# server that reports a display no client then reaches (it died, or another server's start
-# took its socket) is replaced, up to three times.
+# xvfb (the server's process id, for the caller's cleanup). The display number is drawn at
+# random from a wide range: with Xvfb choosing the lowest free one itself, parallel tests all
+# met on the lowest numbers, reusing the one a server was just giving up, and under load a
+# program once failed to reach the display :0 its test had just seen working. Xvfb reports on a pipe when it is ready; one that finds
+# its display taken, or reports a display no client then reaches, is replaced, up to five
+# times.
 start_virtual_display() {
     local dir number _ attempt
-    for attempt in 1 2 3; do
+    for attempt in 1 2 3 4 5; do
         dir=$(mktemp -d)
         mkfifo "$dir/display"
-        Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display" >/dev/null 2>&1 &
+        Xvfb ":$((100 + RANDOM % 30000))" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display" >/dev/null 2>&1 &
         xvfb=$!
         number=
         read -r -t 60 number <"$dir/display" || true
