@@ -2,6 +2,7 @@
 // takes (run with --memory, see main).
 // Run: build/bench/CatalogueBench --benchmark_filter=LoadCatalogue
 //      build/bench/CatalogueBench --memory 2000000 short
+#include "bench/ProcessMemory.h"
 #include "catalogue/Catalogue.h"
 #include "tests/core/TempDir.h"
 
@@ -88,24 +89,12 @@ BENCHMARK_CAPTURE(LoadCatalogue, short, LineLength::Short)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
-// A figure of /proc/self/status, in bytes.
-std::uintmax_t StatusBytes(const char* field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    const std::size_t length = std::strlen(field);
-    while (std::getline(status, line)) {
-        if (line.compare(0, length, field) == 0 && line.size() > length && line[length] == ':')
-            return std::strtoull(line.c_str() + length + 1, nullptr, 10) * 1024;
-    }
-    return 0;
-}
-
 // One load in this process: resident memory at its peak and once it returned, beyond what the
 // process held before it, against the catalogue's bytes on disc.
 int MeasureMemory(int lines, LineLength length) {
     const GeneratedDisc disc(lines, length);
     const double bytes = double(disc.bytes());
-    const std::uintmax_t before = StatusBytes("VmRSS");
+    const std::uintmax_t before = bench::StatusBytes("VmRSS");
     std::ofstream("/proc/self/clear_refs") << "5"; // the peak starts again from here
     const auto start = std::chrono::steady_clock::now();
     const std::clock_t startCpu = std::clock();
@@ -113,8 +102,8 @@ int MeasureMemory(int lines, LineLength length) {
     disc::LoadCatalogue(catalogue, disc.root());
     const double cpuSeconds = double(std::clock() - startCpu) / CLOCKS_PER_SEC;
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start);
-    const double peak = double(StatusBytes("VmHWM") - before);
-    const double after = double(StatusBytes("VmRSS") - before);
+    const double peak = double(bench::StatusBytes("VmHWM") - before);
+    const double after = double(bench::StatusBytes("VmRSS") - before);
     std::printf("%d %s lines, %.1f MB: load %.0f ms (%.0f ms of processor time), peak +%.1f MB "
                 "(%.2f x), after load +%.1f MB "
                 "(%.2f x)\n",

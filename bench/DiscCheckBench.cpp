@@ -10,6 +10,7 @@
 //   DiscCheckBench --make-huge-pictures DIR COUNT SIDE
 //   DiscCheckBench --check DIR [THREADS]
 
+#include "bench/ProcessMemory.h"
 #include "browser/JpegPicture.h"
 #include "catalogue/Catalogue.h"
 #include "checker/DiscCheck.h"
@@ -193,18 +194,6 @@ int MakeHugePictures(const fs::path& disc, int count, int side) {
     return 0;
 }
 
-// A figure of /proc/self/status, in bytes.
-std::uintmax_t StatusBytes(const char* field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    const std::size_t length = std::strlen(field);
-    while (std::getline(status, line)) {
-        if (line.compare(0, length, field) == 0 && line.size() > length && line[length] == ':')
-            return std::strtoull(line.c_str() + length + 1, nullptr, 10) * 1024;
-    }
-    return 0;
-}
-
 std::uintmax_t CatalogueBytes(const fs::path& disc) {
     std::uintmax_t total = 0;
     for (const auto& entry : fs::directory_iterator(disc / "DB"))
@@ -216,14 +205,14 @@ std::uintmax_t CatalogueBytes(const fs::path& disc) {
 // memory at its peak beyond what the process held before, against the catalogue's bytes.
 template <typename Work> int Measure(const char* what, const fs::path& disc, const Work& work) {
     const double bytes = double(CatalogueBytes(disc));
-    const std::uintmax_t before = StatusBytes("VmRSS");
+    const std::uintmax_t before = bench::StatusBytes("VmRSS");
     std::ofstream("/proc/self/clear_refs") << "5"; // the peak starts again from here
     const double cpuBefore = ProcessCpuSeconds();
     const auto start = std::chrono::steady_clock::now();
     const std::string result = work();
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start);
     const double cpu = ProcessCpuSeconds() - cpuBefore;
-    const double peak = double(StatusBytes("VmHWM") - before);
+    const double peak = double(bench::StatusBytes("VmHWM") - before);
     std::printf("%s: catalogue %.1f MB; %.2f s (%.2f s of processor time); peak +%.1f MB "
                 "(%.2f x the catalogue); %s\n",
                 what, bytes / 1e6, seconds.count(), cpu, peak / 1e6, peak / bytes, result.c_str());

@@ -143,25 +143,41 @@ BENCHMARK(BM_SelectNoRoomDescription)
     ->ArgsProduct({{65'536, 1'048'576, 2'097'152}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
+// A description in its scrolling box with its bar, as the window holds it.
+class ScrolledDescription {
+  public:
+    explicit ScrolledDescription(const QString& text) {
+        window_.resize(400, 300);
+        box_ = new disc::SkinScrollBox(&window_);
+        box_->setGeometry(10, 10, 277, 200);
+        auto* bar = new disc::SkinScrollBar(&window_);
+        bar->setGeometry(290, 10, 15, 200);
+        CaptionLabel* label = DescriptionLabel().release(); // the box takes it
+        box_->setContent(label, QPoint(6, 5));
+        box_->setScrollBar(bar);
+        label->setCaption(text);
+        image_ = QImage(box_->size(), QImage::Format_ARGB32_Premultiplied);
+    }
+
+    // One arrow step down (back to the top past the end), painted.
+    void StepDown() {
+        const int next = box_->scrollOffset() + disc::SkinScrollBox::kLineStep;
+        box_->scrollTo(next > box_->maximumScrollOffset() ? 0 : next);
+        box_->render(&image_);
+    }
+
+  private:
+    QWidget window_;
+    disc::SkinScrollBox* box_ = nullptr; // owned by window_
+    QImage image_;
+};
+
 // One arrow step down a 10 MB description in its box, painted.
 void BM_ScrollHugeDescription(benchmark::State& state) {
-    QWidget window;
-    window.resize(400, 300);
-    auto* box = new disc::SkinScrollBox(&window);
-    box->setGeometry(10, 10, 277, 200);
-    auto* bar = new disc::SkinScrollBar(&window);
-    bar->setGeometry(290, 10, 15, 200);
-    auto* label = DescriptionLabel().release();
-    box->setContent(label, QPoint(6, 5));
-    box->setScrollBar(bar);
-    label->setCaption(MadeUpText(state.range(0), 12));
-    QImage image(box->size(), QImage::Format_ARGB32_Premultiplied);
+    ScrolledDescription description(MadeUpText(state.range(0), 12));
     const quint64 shapedBefore = disc::TextAdvanceShapedCharacters();
-    for (auto _ : state) {
-        int next = box->scrollOffset() + disc::SkinScrollBox::kLineStep;
-        box->scrollTo(next > box->maximumScrollOffset() ? 0 : next);
-        box->render(&image);
-    }
+    for (auto _ : state)
+        description.StepDown();
     state.counters["shaped_chars"] = double(disc::TextAdvanceShapedCharacters() - shapedBefore);
     state.counters["rss_MiB"] = ResidentMiB();
 }
@@ -170,22 +186,9 @@ BENCHMARK(BM_ScrollHugeDescription)->Arg(10'000)->Arg(10'000'000)->Unit(benchmar
 // One arrow step down a description of a million characters that take no room, in random order:
 // every line in view is as long as a line may be.
 void BM_ScrollNoRoomDescription(benchmark::State& state) {
-    QWidget window;
-    window.resize(400, 300);
-    auto* box = new disc::SkinScrollBox(&window);
-    box->setGeometry(10, 10, 277, 200);
-    auto* bar = new disc::SkinScrollBar(&window);
-    bar->setGeometry(290, 10, 15, 200);
-    auto* label = DescriptionLabel().release();
-    box->setContent(label, QPoint(6, 5));
-    box->setScrollBar(bar);
-    label->setCaption(NoRoomText(1'048'576, 1, 1));
-    QImage image(box->size(), QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        int next = box->scrollOffset() + disc::SkinScrollBox::kLineStep;
-        box->scrollTo(next > box->maximumScrollOffset() ? 0 : next);
-        box->render(&image);
-    }
+    ScrolledDescription description(NoRoomText(1'048'576, 1, 1));
+    for (auto _ : state)
+        description.StepDown();
 }
 BENCHMARK(BM_ScrollNoRoomDescription)->Unit(benchmark::kMillisecond);
 
