@@ -83,7 +83,8 @@ void ControlSet::Invalidate(const ControlEntry& entry, const RECT& before) {
     RECT area{};
     ::UnionRect(&area, &before, &entry.bounds);
     area = Offset(area, parentOrigins_[parent]);
-    ::InvalidateRect(window, &area, FALSE);
+    // The children too: the keyboard's list shows the controls behind it.
+    ::RedrawWindow(window, &area, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
 void ControlSet::Remeasure(ControlEntry& entry) {

@@ -43,9 +43,18 @@ LRESULT ListKeys::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_KEYDOWN:
         onKey_(ToListKey(wParam), wParam == VK_RETURN, Held(VK_CONTROL), Held(VK_SHIFT));
         return 0;
+    case WM_ERASEBKGND:
+        return 1;
     case WM_PAINT: {
         PAINTSTRUCT paint;
-        ::BeginPaint(Handle(), &paint); // draws nothing: it has no width
+        const HDC dc = ::BeginPaint(Handle(), &paint);
+        POINT origin{0, 0};
+        ::MapWindowPoints(Handle(), ::GetParent(Handle()), &origin, 1);
+        RECT clip = paint.rcPaint;
+        ::OffsetRect(&clip, origin.x, origin.y);
+        ::SetViewportOrgEx(dc, -origin.x, -origin.y, nullptr);
+        if (paintBehind_ && !::IsRectEmpty(&clip))
+            paintBehind_(dc, clip);
         ::EndPaint(Handle(), &paint);
         return 0;
     }

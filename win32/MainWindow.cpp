@@ -89,9 +89,11 @@ int MainWindow::MemberOf(const ControlEntry& control) {
 
 MainWindow::MainWindow(const std::filesystem::path& discRoot, std::wstring title)
     : title_(std::move(title)), browser_(discRoot, view_, opener_),
-      list_([this](ListKey key, bool enter, bool ctrl, bool shift) {
-          HandleEvent([&] { browser_.ListKeyDown(key, enter, ctrl, shift); });
-      }) {}
+      list_(
+          [this](ListKey key, bool enter, bool ctrl, bool shift) {
+              HandleEvent([&] { browser_.ListKeyDown(key, enter, ctrl, shift); });
+          },
+          [this](HDC dc, const RECT& clip) { controls_.Paint(Parent::ContentPanel, dc, clip); }) {}
 
 MainWindow::~MainWindow() = default;
 
@@ -113,6 +115,7 @@ bool MainWindow::Create(int showCommand) {
     SetTimerRunning(kToDarkTimer, true);
     // Shown minimised, it starts up when first restored.
     startOnShow_ = !IsMinimisingShow(showCommand);
+    built_ = true;
     ::ShowWindow(Handle(), showCommand);
     return true;
 }
@@ -174,7 +177,8 @@ void MainWindow::HandleEvent(const std::function<void()>& handler) {
 }
 
 void MainWindow::StartUpOnce() {
-    if (startupDone_)
+    // Not before the window is built: CreateWindowEx itself sends WM_SIZE.
+    if (startupDone_ || !built_)
         return;
     startupDone_ = true; // before the first step: the sequence runs once, even when it fails
     // A failure is reported once the window is up: it stays open with its stored captions.

@@ -99,6 +99,7 @@ class MainWindow : public Window, private PointerListener, private ScrollBarList
     ScrollBar listScrollBar_{*this};
     ScrollBox descriptionBox_{controls_, Control::Description};
     ScrollBar descriptionScrollBar_{descriptionBox_};
+    bool built_ = false;
     bool startOnShow_ = true;
     bool startupDone_ = false;
     bool closeRequested_ = false;
