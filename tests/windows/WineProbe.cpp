@@ -3,6 +3,9 @@
 //                                   association names, standing in for what "open" would start
 //   wine_probe box                  prints the message box's caption and text, "CAPTION|TEXT"
 //   wine_probe client TITLE         prints the client size of the top-level window TITLE, "WxH"
+//   wine_probe state TITLE          prints "minimised" or "shown" for the top-level window TITLE
+//   wine_probe foreground           prints the foreground window's title and its focus's class,
+//                                   "TITLE|CLASS"
 //   wine_probe close TITLE          posts WM_CLOSE to the top-level window TITLE, as the task
 //                                   bar's or Task Manager's close does
 // Status 1 when the window is not there, 2 on a wrong command line.
@@ -11,6 +14,8 @@
 #include <shellapi.h>
 
 #include <cstdio>
+#include <fcntl.h>
+#include <io.h>
 #include <string>
 
 namespace {
@@ -79,6 +84,14 @@ int Client(const wchar_t* title) {
     return 0;
 }
 
+int State(const wchar_t* title) {
+    const HWND window = FindTopLevel(title);
+    if (!window)
+        return 1;
+    Print(::IsIconic(window) ? "minimised" : "shown");
+    return 0;
+}
+
 int Foreground() {
     GUITHREADINFO info{};
     info.cbSize = sizeof(info);
@@ -98,6 +111,7 @@ int Close(const wchar_t* title) {
 } // namespace
 
 int main() {
+    _setmode(_fileno(stdout), _O_BINARY); // lines end in "\n" alone, as the scripts read them
     int argc = 0;
     wchar_t** argv = ::CommandLineToArgvW(::GetCommandLineW(), &argc);
     if (!argv || argc < 2)
@@ -109,6 +123,8 @@ int main() {
         return Box();
     if (command == L"client" && argc == 3)
         return Client(argv[2]);
+    if (command == L"state" && argc == 3)
+        return State(argv[2]);
     if (command == L"foreground")
         return Foreground();
     if (command == L"close" && argc == 3)
