@@ -6,6 +6,9 @@
 //   wine_probe state TITLE          prints "minimised" or "shown" for the top-level window TITLE
 //   wine_probe foreground           prints the foreground window's title and its focus's class,
 //                                   "TITLE|CLASS"
+//   wine_probe ok                   presses the message box's OK button
+//   wine_probe responds TITLE       prints "yes" when the top-level window TITLE's program
+//                                   answers a message within 5 s, "no" when it does not
 //   wine_probe close TITLE          posts WM_CLOSE to the top-level window TITLE, as the task
 //                                   bar's or Task Manager's close does
 // Status 1 when the window is not there, 2 on a wrong command line.
@@ -74,6 +77,23 @@ int Box() {
     return 0;
 }
 
+int PressOk() {
+    const HWND box = ::FindWindowW(L"#32770", nullptr);
+    const HWND ok = box ? ::GetDlgItem(box, IDOK) : nullptr;
+    return ok && ::PostMessageW(ok, BM_CLICK, 0, 0) ? 0 : 1;
+}
+
+int Responds(const wchar_t* title) {
+    const HWND window = FindTopLevel(title);
+    if (!window)
+        return 1;
+    DWORD_PTR result = 0;
+    const bool answered = ::SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000,
+                                                &result) != 0;
+    Print(answered ? "yes" : "no");
+    return 0;
+}
+
 int Client(const wchar_t* title) {
     const HWND window = FindTopLevel(title);
     if (!window)
@@ -121,6 +141,10 @@ int main() {
         return Record(argc, argv);
     if (command == L"box")
         return Box();
+    if (command == L"ok")
+        return PressOk();
+    if (command == L"responds" && argc == 3)
+        return Responds(argv[2]);
     if (command == L"client" && argc == 3)
         return Client(argv[2]);
     if (command == L"state" && argc == 3)

@@ -1,65 +1,66 @@
 #!/usr/bin/env bash
-# autorun.exe under Wine on a virtual display, started in the sample disc's folder: one window
-# of 800 x 600 at (130, 107), titled from the program's file name, its client area inside the
-# one-pixel edge drawn with the pictures the Linux build painted, pixel for pixel; Alt+F4
-# closes it and the program ends with status 0.
-# Usage: autorun-window.sh PROGRAM.exe PREVIEW_ARTWORK DISC_DIR
-# (PREVIEW_ARTWORK: the Linux build's assets/preview_artwork, which writes the pictures.)
+# autorun.exe under Wine, started in the sample disc's folder: one window of 800 x 600 at
+# (130, 107), titled from the program's file name; its client area against the Linux build's
+# on the same disc: the artwork pixel for pixel wherever no text is, and the text in the same
+# places (every 8 x 8 block's mean colour within 10%: the fonts differ a little, a line or a
+# word out of place does not pass); Alt+F4 closes it and the program ends with status 0.
+# Usage: autorun-window.sh PROGRAM.exe WINE_PROBE.exe LINUX_PROGRAM DISC_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program=$1
-preview_artwork=$2
-disc=$3
-source "$here/../e2e/virtual-display.sh"
+probe=$2
+linux_program=$(realpath "$3")
+disc=$(cd "$4" && pwd)
+source "$here/wine-session.sh"
 work=$(mktemp -d)
 app=
-xvfb=
 trap end_session EXIT
-fail=0
-check() { # description, then the command that must succeed
-    local what=$1
-    shift
-    "$@" >/dev/null 2>&1 || { echo "FAIL: $what" >&2; fail=1; }
-}
 
-QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work "$preview_artwork" "$work/artwork" >/dev/null 2>&1
-start_virtual_display
-(cd "$disc" && exec wine "$program") &
-app=$!
-window=
-for _ in $(seq 600); do
-    window=$(xdotool search --onlyvisible --name '^autorun$' 2>/dev/null | head -n 1) || true
-    [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || { echo "FAIL: no window titled autorun" >&2; exit 1; }
-sleep 1 # the first frame
+# The Linux build's picture, taken as tests/ui/screenshot.sh takes it, on a display of its own.
+(cd "$disc" && DISPLAY= AUTORUN=$linux_program "$here/../ui/screenshot.sh" "$work/linux.png") \
+    >/dev/null 2>&1 || { echo "FAIL: no picture of the Linux build's window" >&2; exit 1; }
 
+start_autorun "$disc"
 check "title" test "$(xdotool getwindowname "$window")" = autorun
 geometry=$(xdotool getwindowgeometry "$window")
 check "place (130, 107)" grep -q 'Position: 130,107 ' <<<"$geometry"
 check "size 800 x 600" grep -q 'Geometry: 800x600' <<<"$geometry"
-import -window root -crop 798x598+131+108 +repage "$work/client.png"
-convert "$work/artwork/background@1x.png" -crop 798x598+0+0 +repage "$work/background.png"
-differing=$(compare -metric AE "$work/client.png" "$work/background.png" null: 2>&1) || true
-check "the background as the Linux build painted it ($differing pixels differ)" test "$differing" = 0
+
+# Settled as the Linux picture is: the blink stopped by the pointer passing over sub-item 1,
+# then two pictures a moment apart the same.
+xdotool mousemove --window "$window" 205 145
+sleep 0.3
+xdotool mousemove 1023 767
+import -window "$window" "$work/before.png"
+for _ in $(seq 30); do
+    sleep 0.3
+    import -window "$window" "$work/windows.png"
+    [ "$(compare -metric AE "$work/before.png" "$work/windows.png" null: 2>&1)" = 0 ] && break
+    mv "$work/windows.png" "$work/before.png"
+done
+
+# Where text is, in the window: the sub-items' strip, the main menu's captions, the slots (a
+# caption may run past the list) and the description.
+text_areas=(-draw "rectangle 186,130 786,152" -draw "rectangle 34,158 178,372"
+    -draw "rectangle 190,158 580,588" -draw "rectangle 497,392 770,590")
+for side in linux windows; do
+    convert "$work/$side.png" -crop 798x598+1+1 +repage "$work/$side-client.png"
+    convert "$work/$side.png" -fill black "${text_areas[@]}" -crop 798x598+1+1 +repage \
+        "$work/$side-artwork.png"
+    convert "$work/$side-client.png" -scale 12.5% "$work/$side-blocks.png"
+done
+differing=$(compare -metric AE "$work/windows-artwork.png" "$work/linux-artwork.png" null: 2>&1) || true
+check "the artwork as the Linux build shows it ($differing pixels differ)" test "$differing" = 0
+differing=$(compare -metric AE -fuzz 10% "$work/windows-blocks.png" "$work/linux-blocks.png" null: 2>&1) || true
+check "the text where the Linux build shows it ($differing blocks differ)" test "$differing" = 0
+if [ "$fail" -ne 0 ] && [ -n "${WINDOW_TEST_KEEP:-}" ]; then
+    cp "$work/windows.png" "$work/linux.png" "$WINDOW_TEST_KEEP/"
+fi
 
 # No window manager gives the window the focus: the keys go to the focused window.
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 xdotool key alt+F4 2>/dev/null
-for _ in $(seq 100); do
-    kill -0 "$app" 2>/dev/null || break
-    sleep 0.1
-done
-status=0
-if kill -0 "$app" 2>/dev/null; then
-    echo "FAIL: still running after Alt+F4" >&2
-    fail=1
-else
-    wait "$app" || status=$?
-    check "exit status 0 (not $status)" test "$status" = 0
-fi
-app=
+expect_ended "Alt+F4"
 
-[ "$fail" -eq 0 ] && echo "window, place, title, background and exit status as expected"
+[ "$fail" -eq 0 ] && echo "window, place, title, artwork, text and exit status as expected"
 exit "$fail"

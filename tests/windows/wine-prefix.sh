@@ -42,10 +42,11 @@ start)
     wineserver -w
     # Kept while tests follow one another; gone a minute after the last, should stop not run.
     wineserver -p60 </dev/null >/dev/null 2>&1
-    wine cmd /c exit </dev/null >/dev/null 2>&1
+    # The display first: the desktop process started now keeps it.
     source "$here/../e2e/virtual-display.sh"
     start_virtual_display </dev/null
     echo "$DISPLAY $xvfb" >"$display_file"
+    wine cmd /c exit </dev/null >/dev/null 2>&1
     ;;
 stop)
     wineserver -k 2>/dev/null || true
