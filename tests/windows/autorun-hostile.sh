@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # autorun.exe under Wine on hostile discs, each a copy of the sample disc with one thing
 # spoiled: the error box it shows (caption and text; none where none is due), a window that
-# still answers after the box is dismissed and a few keys, and status 0 when it is closed.
+# still answers after the box is dismissed and a few keys, and status 0 when it is closed;
+# one close comes while the error box is open (it takes the box along). Then the Screenshot
+# window for enlarged pictures of 1 x 1 and 4000 x 3000 pixels: wide enough for its title
+# bar's buttons, and inside the screen.
 # Usage: autorun-hostile.sh PROGRAM.exe WINE_PROBE.exe DISC_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -28,12 +31,14 @@ huge_description() { # the first item's description: 10 MB of words
     } >"$work/huge.mob"
     mv "$work/huge.mob" DB/dbjava.mob
 }
+missing_catalogue_closed_under_its_box() { missing_catalogue; }
 text_for_a_picture() { echo 'not a picture' >Data/Java/Data/AirCombat1942/pic1.jpg; }
 cut_picture() { head -c 300 "$sample/Data/Java/Data/AirCombat1942/pic1.jpg" >Data/Java/Data/AirCombat1942/pic1.jpg; }
 
 # name | the error box, as "CAPTION|TEXT" (an extended regular expression; empty: no box)
 cases=(
     "missing_catalogue|^autorun\|File not found\.$"
+    "missing_catalogue_closed_under_its_box|^autorun\|File not found\.$"
     "no_catalogue_folder|^autorun\|Invalid filename\.$"
     "garbage_catalogue|"
     "huge_description|"
@@ -57,6 +62,13 @@ for entry in "${cases[@]}"; do
         check "$name: no error box (got '$seen')" test -z "$seen"
     else
         check "$name: error box '$box' (got '$seen')" grep -Eq "$box" <<<"$seen"
+        if [[ $name == *_closed_under_its_box ]]; then
+            probe close autorun || true
+            expect_ended "$name: a close while the error box is open"
+            check "$name: the box went with the window" wait_probe "" box
+            rm -rf "$disc"
+            continue
+        fi
         probe ok || true
         check "$name: the box goes" wait_probe "" box
     fi
@@ -67,5 +79,34 @@ for entry in "${cases[@]}"; do
     rm -rf "$disc"
 done
 
-[ "$fail" -eq 0 ] && echo "every hostile disc: the due error box, a window that answers, status 0"
+# Enlarged pictures beyond the screen's and the title bar's sizes: item 2's, opened from its
+# preview (the content panel starts 112 rows below the client area, at (131, 108)).
+for size in 1x1 4000x3000; do
+    disc=$work/picture-$size
+    cp -r "$sample" "$disc"
+    convert -size "$size" xc:'#3060a0' -quality 90 "$disc/Data/Java/Data/AlienInvasion/foto.jpg"
+    start_autorun "$disc" || { fail=1; continue; }
+    xdotool key Down
+    sleep 0.3
+    xdotool mousemove $((131 + 494 + 146)) $((108 + 112 + 45 + 108)) click 1
+    client=
+    for _ in $(seq 25); do
+        client=$(probe client Screenshot) && [ -n "$client" ] && break
+        sleep 0.2
+    done
+    width=${client%x*}
+    height=${client#*x}
+    if [ "$size" = 1x1 ]; then
+        check "a 1 x 1 picture: the Screenshot window wide enough for its buttons (client $client)" \
+            test "${width:-0}" -ge 100 -a "${height:-0}" -ge 1
+    else
+        check "a 4000 x 3000 picture: the Screenshot window inside the 1024 x 768 screen (client $client)" \
+            test "${width:-0}" -gt 600 -a "${width:-9999}" -lt 1024 -a "${height:-9999}" -lt 768
+    fi
+    probe close autorun || true
+    expect_ended "the Screenshot window of a $size picture: a close"
+    rm -rf "$disc"
+done
+
+[ "$fail" -eq 0 ] && echo "every hostile disc: the due error box, a window that answers, status 0; the Screenshot window's size limits"
 exit "$fail"
