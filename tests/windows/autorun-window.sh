@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # autorun.exe under Wine, started in the sample disc's folder: one window of 800 x 600 at
-# (130, 107), titled from the program's file name; its client area against the Linux build's
+# (130, 107), titled from the program's file name; its sub-items blinking; its client area against the Linux build's
 # on the same disc: the artwork pixel for pixel wherever no text is, and the text in the same
 # places (every 8 x 8 block's mean colour within 10%: the fonts differ a little, a line or a
 # word out of place does not pass); Alt+F4 closes it and the program ends with status 0.
@@ -25,6 +25,13 @@ check "title" test "$(xdotool getwindowname "$window")" = autorun
 geometry=$(xdotool getwindowgeometry "$window")
 check "place (130, 107)" grep -q 'Position: 130,107 ' <<<"$geometry"
 check "size 800 x 600" grep -q 'Geometry: 800x600' <<<"$geometry"
+
+# The sub-items blink (two 500 ms timers): their strip is not the same over 1.2 s.
+strips=$(for _ in 1 2 3 4 5; do
+    import -window "$window" -crop 600x22+186+130 +repage ppm:- | md5sum
+    sleep 0.3
+done | sort -u | wc -l)
+check "the sub-items blink" test "$strips" -ge 2
 
 # Settled as the Linux picture is: the blink stopped by the pointer passing over sub-item 1,
 # then two pictures a moment apart the same.
@@ -62,5 +69,5 @@ xdotool windowfocus --sync "$window" 2>/dev/null || true
 xdotool key alt+F4 2>/dev/null
 expect_ended "Alt+F4"
 
-[ "$fail" -eq 0 ] && echo "window, place, title, artwork, text and exit status as expected"
+[ "$fail" -eq 0 ] && echo "window, place, title, blink, artwork, text and exit status as expected"
 exit "$fail"
