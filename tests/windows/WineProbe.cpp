@@ -88,8 +88,8 @@ int Responds(const wchar_t* title) {
     if (!window)
         return 1;
     DWORD_PTR result = 0;
-    const bool answered = ::SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000,
-                                                &result) != 0;
+    const bool answered =
+        ::SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &result) != 0;
     Print(answered ? "yes" : "no");
     return 0;
 }
