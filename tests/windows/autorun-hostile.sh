@@ -4,7 +4,7 @@
 # still answers after the box is dismissed and a few keys, and status 0 when it is closed;
 # one close comes while the error box is open (it takes the box along). Then the Screenshot
 # window for enlarged pictures of 1 x 1 and 4000 x 3000 pixels: wide enough for its title
-# bar's buttons, and inside the screen.
+# bar's buttons, and inside the screen; and for a text file as the picture: its error box.
 # Usage: autorun-hostile.sh PROGRAM.exe WINE_PROBE.exe DISC_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -81,10 +81,15 @@ done
 
 # Enlarged pictures beyond the screen's and the title bar's sizes: item 2's, opened from its
 # preview (the content panel starts 112 rows below the client area, at (131, 108)).
-for size in 1x1 4000x3000; do
+# A text file as that picture: the error box over the Screenshot window.
+for size in 1x1 4000x3000 text; do
     disc=$work/picture-$size
     cp -r "$sample" "$disc"
-    convert -size "$size" xc:'#3060a0' -quality 90 "$disc/Data/Java/Data/AlienInvasion/foto.jpg"
+    if [ "$size" = text ]; then
+        echo 'not a picture' >"$disc/Data/Java/Data/AlienInvasion/foto.jpg"
+    else
+        convert -size "$size" xc:'#3060a0' -quality 90 "$disc/Data/Java/Data/AlienInvasion/foto.jpg"
+    fi
     start_autorun "$disc" || { fail=1; continue; }
     xdotool key Down
     sleep 0.3
@@ -96,7 +101,19 @@ for size in 1x1 4000x3000; do
     done
     width=${client%x*}
     height=${client#*x}
-    if [ "$size" = 1x1 ]; then
+    if [ "$size" = text ]; then
+        seen=
+        for _ in $(seq 15); do
+            seen=$(probe box) && break
+            sleep 0.2
+        done
+        check "a text file as the enlarged picture: error box (got '$seen')" \
+            grep -Eq '^autorun\|JPEG error #[0-9]+\.$' <<<"$seen"
+        probe ok || true
+        check "a text file as the enlarged picture: the box goes" wait_probe "" box
+        check "a text file as the enlarged picture: the program answers" \
+            test "$(timeout 20 wine "$probe" responds autorun 2>/dev/null)" = yes
+    elif [ "$size" = 1x1 ]; then
         check "a 1 x 1 picture: the Screenshot window wide enough for its buttons (client $client)" \
             test "${width:-0}" -ge 100 -a "${height:-0}" -ge 1
     else
