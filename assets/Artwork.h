@@ -1,5 +1,7 @@
 #pragma once
 
+#include "assets/ArtworkPictures.h"
+
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
@@ -23,11 +25,12 @@ inline constexpr qreal kMaxPixelRatio = 8;
 
 // Window-client geometry the pictures are drawn for, in logical pixels.
 inline constexpr QSize kWindowSize{800, 600};
-inline constexpr int kContentBackgroundTop = 111;
+inline constexpr int kContentBackgroundTop = detail::kContentBackgroundTop;
 // The parts of the background that panels over it show again.
 inline constexpr QRect kContentBackgroundRect{0, kContentBackgroundTop, 800,
                                               600 - kContentBackgroundTop};
-inline constexpr QRect kCornerRect{748, 0, 52, 41}; // with the minimise and close glyphs
+inline constexpr QRect kCornerRect{detail::kCornerLeft, 0, 52,
+                                   41}; // with the minimise and close glyphs
 inline constexpr QRect kMinimiseGlyphRect{756, 11, 14, 13};
 inline constexpr QRect kCloseGlyphRect{775, 11, 14, 13};
 inline constexpr QRect kPublisherNameRect{17, 568, 105, 15};

@@ -13,6 +13,11 @@ enum class Picture { Background, MenuPlate, HoverMarker };
 inline constexpr Picture kPictures[] = {Picture::Background, Picture::MenuPlate,
                                         Picture::HoverMarker};
 
+// Where the controls that show part of the background take it from, in its pixels: the content
+// panel from row 111 (one row above where the panel starts), the corner piece from column 748.
+inline constexpr int kContentBackgroundTop = 111;
+inline constexpr int kCornerLeft = 748;
+
 // The picture's name, as the build's tables and messages spell it ("Background", ...).
 const char* pictureName(Picture picture);
 

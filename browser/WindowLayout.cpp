@@ -80,4 +80,25 @@ const std::vector<ControlSpec>& Controls() {
     return controls;
 }
 
+int FamilyMember(Control c, Control first, Control last) {
+    const int i = static_cast<int>(c);
+    return i >= static_cast<int>(first) && i <= static_cast<int>(last)
+               ? i - static_cast<int>(first) + 1
+               : 0;
+}
+
+std::string StoredCaption(const ControlSpec& spec) {
+    struct Family {
+        Control first, last;
+    };
+    constexpr Family kNumbered[] = {{Control::FirstMenu, Control::LastMenu},
+                                    {Control::FirstSubItem, Control::LastSubItem},
+                                    {Control::FirstSlot, Control::LastSlot}};
+    for (const Family& family : kNumbered) {
+        if (const int member = FamilyMember(spec.id, family.first, family.last))
+            return spec.caption + std::to_string(member);
+    }
+    return spec.caption;
+}
+
 } // namespace disc::layout

@@ -2,6 +2,7 @@
 
 #include "browser/Controls.h"
 
+#include <string>
 #include <vector>
 
 namespace disc::layout {
@@ -102,5 +103,13 @@ extern const int kSlotTops[kSlotCount];
 
 // The controls in creation order.
 const std::vector<ControlSpec>& Controls();
+
+// The caption a label is designed with: its `caption`, and for a member of a numbered family
+// (menus, sub-items, slots) its number after it ("Menu1", "Label25").
+std::string StoredCaption(const ControlSpec& spec);
+
+// Whether `c` is one of the family first..last (MenuControl(1)..MenuControl(kMenuCount)...),
+// and which member, counted from 1 (0 when it is not one).
+int FamilyMember(Control c, Control first, Control last);
 
 } // namespace disc::layout

@@ -1,6 +1,6 @@
 #include "catalogue/CatalogueOrder.h"
 
-#include "catalogue/WordSort.h"
+#include "catalogue/CatalogueKey.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -69,11 +69,11 @@ class RunKeys {
     // Adds the key of line `first() + size()`; false, adding nothing, when it does not fit in
     // the budget and the run already has a line (a run's first key is taken whatever its size).
     // The buffer is never grown past what was reserved, where it would take twice the room.
-    bool Add(const WordSort& sort, std::string_view text) {
+    bool Add(std::string_view text) {
         const std::size_t begin = keys_.size();
-        if (!ends_.empty() && begin + WordSort::MostKeyBytes(text.size()) > keys_.capacity())
+        if (!ends_.empty() && begin + UsualMostCatalogueKeyBytes(text.size()) > keys_.capacity())
             return false;
-        sort.AppendSortKey(text, keys_);
+        AppendCatalogueKey(text, keys_);
         if (!ends_.empty() && keys_.size() > budget_) {
             keys_.resize(begin);
             return false;
@@ -140,10 +140,10 @@ struct MergeKey {
     std::size_t line = kNone; // whose key `key` holds
     std::string key;
 
-    std::string_view Of(const WordSort& sort, const TextLines& lines, std::size_t wanted) {
+    std::string_view Of(const TextLines& lines, std::size_t wanted) {
         if (line != wanted) {
             key.clear();
-            sort.AppendSortKey(lines[wanted], key);
+            AppendCatalogueKey(lines[wanted], key);
             line = wanted;
         }
         return key;
@@ -155,13 +155,11 @@ struct MergeKey {
 // stays. Heads are compared by their entries; the full keys only when the heads tie. Lines
 // left out are noted in `drops` when there is `drops`.
 std::vector<std::size_t> MergeRuns(const TextLines& lines, const std::vector<Entry>& entries,
-                                   std::vector<Run> runs, const WordSort& sort,
-                                   std::vector<LineDrop>* drops) {
+                                   std::vector<Run> runs, std::vector<LineDrop>* drops) {
     std::vector<MergeKey> runKeys(runs.size());
     const auto compare = [&](const Entry& a, MergeKey& keyA, const Entry& b, MergeKey& keyB) {
         const int c = CompareHeads(a, b);
-        return c != 0 ? c
-                      : CompareTails(keyA.Of(sort, lines, a.line), keyB.Of(sort, lines, b.line));
+        return c != 0 ? c : CompareTails(keyA.Of(lines, a.line), keyB.Of(lines, b.line));
     };
     // A heap of run numbers, the least head on top, of equal heads the earliest run.
     const auto later = [&](std::size_t a, std::size_t b) {
@@ -224,14 +222,13 @@ void TellDrops(const std::vector<LineDrop>& runDrops, std::vector<LineDrop> merg
 std::vector<std::size_t> SortAndMerge(const TextLines& lines, std::size_t keyBudget,
                                       std::vector<LineDrop>* runDrops,
                                       std::vector<LineDrop>* mergeDrops) {
-    const WordSort sort;
     std::vector<Entry> entries;
     entries.reserve(lines.size());
     std::vector<Run> runs;
     {
         // A small catalogue reserves no more than its keys can take.
         RunKeys keys(
-            std::min(keyBudget, WordSort::MostKeyBytes(lines.textBytes()) + 4 * lines.size()));
+            std::min(keyBudget, UsualMostCatalogueKeyBytes(lines.textBytes()) + 4 * lines.size()));
         const auto closeRun = [&] {
             for (std::size_t line = keys.first(); line < keys.first() + keys.size(); ++line)
                 entries.push_back(EntryFor(line, keys.KeyOf(line)));
@@ -242,9 +239,9 @@ std::vector<std::size_t> SortAndMerge(const TextLines& lines, std::size_t keyBud
             keys.Next();
         };
         for (std::size_t line = 0; line < lines.size(); ++line) {
-            if (!keys.Add(sort, lines[line])) {
+            if (!keys.Add(lines[line])) {
                 closeRun();
-                keys.Add(sort, lines[line]);
+                keys.Add(lines[line]);
             }
         }
         if (keys.size() != 0)
@@ -258,7 +255,7 @@ std::vector<std::size_t> SortAndMerge(const TextLines& lines, std::size_t keyBud
             order.push_back(entries[i].line);
         return order;
     }
-    return MergeRuns(lines, entries, std::move(runs), sort, mergeDrops);
+    return MergeRuns(lines, entries, std::move(runs), mergeDrops);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ui/AppTitle.h"
 
+#include "browser/AppTitle.h"
 #include "catalogue/Cp1251.h"
 #include "ui/AutorunInf.h"
 
@@ -23,16 +24,13 @@ QString DecodeFileName(std::string_view name) {
 } // namespace
 
 std::string AppTitleFromExecutable(std::string_view path) {
-    // Both separators: the name of a Linux executable follows the last "/".
-    const size_t slash = path.find_last_of("\\/");
-    std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
-    name = name.substr(0, name.find('.'));
-    const QString text = DecodeFileName(name);
-    if (text.isEmpty())
-        return {};
-    // The first character is kept as written; the rest are lowered as letters, Cyrillic too.
-    const qsizetype first = text.at(0).isHighSurrogate() && text.size() > 1 ? 2 : 1;
-    return (text.left(first) + text.mid(first).toLower()).toStdString();
+    const QString decoded = DecodeFileName(path);
+    const std::u16string title =
+        AppTitleFromPath(decoded.toStdU16String(), [](std::u16string_view rest) {
+            // Lowered as letters, Cyrillic too.
+            return QString::fromStdU16String(std::u16string(rest)).toLower().toStdU16String();
+        });
+    return QString::fromStdU16String(title).toStdString();
 }
 
 std::string AppTitleForDisc(const std::filesystem::path& disc, std::string_view executablePath) {

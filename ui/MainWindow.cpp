@@ -95,23 +95,6 @@ bool InFamily(Control c, Control first, Control last) {
            static_cast<int>(c) <= static_cast<int>(last);
 }
 
-// The captions the window is designed with, seen until start-up replaces them: a member of
-// a numbered family is captioned with its own name, the family's name and its number.
-std::string StoredCaption(const ControlSpec& spec) {
-    struct Family {
-        Control first, last;
-    };
-    constexpr Family kNumbered[] = {{Control::FirstMenu, Control::LastMenu},
-                                    {Control::FirstSubItem, Control::LastSubItem},
-                                    {Control::FirstSlot, Control::LastSlot}};
-    for (const Family& family : kNumbered) {
-        if (InFamily(spec.id, family.first, family.last))
-            return spec.caption +
-                   std::to_string(static_cast<int>(spec.id) - static_cast<int>(family.first) + 1);
-    }
-    return spec.caption;
-}
-
 } // namespace
 
 MainWindow::MainWindow(const std::filesystem::path& discRoot, Opener& opener, QWidget* parent)
@@ -229,7 +212,7 @@ QWidget* MainWindow::CreateControl(const ControlSpec& spec, QWidget* parent) {
             break;
         }
         label->setGeometry(spec.left, spec.top, spec.width, spec.height);
-        label->setCaptionBytes(StoredCaption(spec));
+        label->setCaptionBytes(layout::StoredCaption(spec));
         w = label;
         break;
     }

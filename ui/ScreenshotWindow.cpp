@@ -54,13 +54,12 @@ bool ScreenshotWindow::pictureLoaded() const {
 
 QSize ScreenshotWindow::FittedClientSize(QSize picture, const QMargins& frame,
                                          const QRect& workArea) {
-    QSize size = picture.expandedTo(kMinimumClientSize);
-    if (workArea.isValid()) {
-        const QSize room(workArea.width() - frame.left() - frame.right(),
-                         workArea.height() - frame.top() - frame.bottom());
-        size = size.boundedTo(room.expandedTo(kMinimumClientSize));
-    }
-    return size;
+    const Size work = workArea.isValid() ? Size{workArea.width(), workArea.height()} : Size{};
+    const Size size =
+        ScreenshotClientSize({picture.width(), picture.height()},
+                             {frame.left(), frame.top(), frame.right(), frame.bottom()}, work,
+                             {kMinimumClientSize.width(), kMinimumClientSize.height()});
+    return {size.width, size.height};
 }
 
 QMargins ScreenshotWindow::FrameMargins() const {

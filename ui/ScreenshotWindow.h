@@ -1,5 +1,7 @@
 #pragma once
 
+#include "browser/ScreenshotSize.h"
+
 #include <QDialog>
 #include <QMargins>
 #include <filesystem>
@@ -18,7 +20,8 @@ class LazyPictureBox;
 class ScreenshotWindow : public QDialog {
     Q_OBJECT
   public:
-    static constexpr QSize kDesignedPictureSize{168, 165};
+    static constexpr QSize kDesignedPictureSize{kScreenshotDesignedClient.width,
+                                                kScreenshotDesignedClient.height};
     // The smallest client area: room for the title bar's icon and buttons.
     static constexpr QSize kMinimumClientSize{160, 16};
 
