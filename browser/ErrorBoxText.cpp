@@ -1,5 +1,9 @@
 #include "browser/ErrorBoxText.h"
 
+#include "catalogue/Failure.h"
+
+#include <new>
+
 namespace disc {
 
 std::string ErrorBoxText(std::string_view message) {
@@ -7,6 +11,17 @@ std::string ErrorBoxText(std::string_view message) {
     if (!text.empty() && static_cast<unsigned char>(text.back()) > '.')
         text.push_back('.');
     return text;
+}
+
+std::optional<std::string> FailureOf(const std::function<void()>& handler) {
+    try {
+        handler();
+        return std::nullopt;
+    } catch (const std::bad_alloc&) {
+        return OutOfMemory().what();
+    } catch (const std::exception& e) {
+        return e.what();
+    }
 }
 
 } // namespace disc

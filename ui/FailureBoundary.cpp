@@ -1,13 +1,10 @@
 #include "ui/FailureBoundary.h"
 
 #include "browser/ErrorBoxText.h"
-#include "catalogue/Failure.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
-#include <new>
-#include <optional>
 
 namespace disc {
 
@@ -37,24 +34,6 @@ void ReportFailure(const std::string& message) {
 void SetFailureSinkForTesting(std::function<void(const std::string&)> sink) {
     Sink() = std::move(sink);
 }
-
-namespace {
-
-// Runs the handler; the message of what it raised, if anything.
-std::optional<std::string> FailureOf(const std::function<void()>& handler) {
-    try {
-        handler();
-        return std::nullopt;
-    } catch (const Failure& e) {
-        return e.what();
-    } catch (const std::bad_alloc&) {
-        return OutOfMemory().what();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-}
-
-} // namespace
 
 void RunGuarded(const std::function<void()>& handler) {
     if (auto message = FailureOf(handler))

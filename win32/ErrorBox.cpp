@@ -1,12 +1,9 @@
 #include "win32/ErrorBox.h"
 
 #include "browser/ErrorBoxText.h"
-#include "catalogue/Failure.h"
 #include "catalogue/WideText.h"
 
 #include <deque>
-#include <new>
-#include <optional>
 
 namespace disc::win32 {
 
@@ -29,19 +26,6 @@ Home& TheHome() {
 HWND BoxOwner() {
     const HWND active = ::GetActiveWindow();
     return active ? active : TheHome().window;
-}
-
-std::optional<std::string> FailureOf(const std::function<void()>& handler) {
-    try {
-        handler();
-        return std::nullopt;
-    } catch (const Failure& e) {
-        return e.what();
-    } catch (const std::bad_alloc&) {
-        return OutOfMemory().what();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
 }
 
 } // namespace

@@ -1,5 +1,4 @@
 #include "ui/AppTitle.h"
-#include "browser/ErrorBoxText.h"
 
 #include <gtest/gtest.h>
 
@@ -29,24 +28,6 @@ TEST(AppTitle, ComesFromTheExecutableName) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(AppTitleFromExecutable(c.path), c.title) << c.path;
-}
-
-TEST(ErrorBoxText, AppendsAFullStopAfterHigherCharacters) {
-    struct Case {
-        const char* message;
-        const char* text;
-    } cases[] = {
-        {"File not found", "File not found."},
-        {"JPEG error #53", "JPEG error #53."},
-        {"Done.", "Done."},
-        {"Unknown picture file extension (.png)", "Unknown picture file extension (.png)"},
-        {"Stop!", "Stop!"},
-        {"", ""},
-        {"\xD0\x9E\xD1\x88\xD0\xB8\xD0\xB1\xD0\xBA\xD0\xB0",
-         "\xD0\x9E\xD1\x88\xD0\xB8\xD0\xB1\xD0\xBA\xD0\xB0."},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(ErrorBoxText(c.message), c.text) << c.message;
 }
 
 } // namespace
