@@ -92,11 +92,16 @@ for size in 1x1 4000x3000 text; do
     fi
     start_autorun "$disc" || { fail=1; continue; }
     xdotool key Down
-    sleep 0.3
-    xdotool mousemove $((131 + 494 + 146)) $((108 + 112 + 45 + 108)) click 1
+    sleep 1
+    # A loaded machine may take the click before the preview is there: one more after a while
+    # (not for the text file, whose error box makes the window ignore clicks).
     client=
-    for _ in $(seq 25); do
+    for try in $(seq 50); do
+        if [ "$try" = 1 ] || { [ "$try" = 25 ] && [ "$size" != text ]; }; then
+            xdotool mousemove $((131 + 494 + 146)) $((108 + 112 + 45 + 108)) click 1
+        fi
         client=$(probe client Screenshot) && [ -n "$client" ] && break
+        [ "$size" = text ] && [ "$try" -ge 25 ] && break
         sleep 0.2
     done
     width=${client%x*}
