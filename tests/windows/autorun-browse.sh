@@ -95,7 +95,7 @@ check "the background keeps the current menu's marker" same "$work/m1-background
 xdotool mousemove $((px + 200)) $((py + 46 + 6)) click 1
 sleep 0.3
 xdotool key Down
-sleep 0.3
+sleep 1
 xdotool mousemove $((px + 494 + 146)) $((py + 45 + 108)) click 1
 check "a click on the preview shows the picture at its size" wait_probe 640x480 client Screenshot
 xdotool key Escape

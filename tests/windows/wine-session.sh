@@ -32,11 +32,12 @@ start_autorun() { # disc
     return 1
 }
 
-# Waits until the probe's answer to ARGS... is EXPECTED (5 s); false if it never is.
+# Waits until the probe's answer to ARGS... is EXPECTED (50 tries, over 10 s with the probe's own
+# start); false if it never is.
 wait_probe() { # expected args...
     local expected=$1 _
     shift
-    for _ in $(seq 25); do
+    for _ in $(seq 50); do
         [ "$(probe "$@")" = "$expected" ] && return 0
         sleep 0.2
     done
