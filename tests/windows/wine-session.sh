@@ -44,10 +44,11 @@ wait_probe() { # expected args...
     return 1
 }
 
-# Waits for the program to end (10 s); checks it did, with status 0.
+# Waits for the program to end (30 s: a Wine process ends slowly on a loaded machine); checks it
+# did, with status 0.
 expect_ended() { # what ended it
     local status=0 _
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         kill -0 "$app" 2>/dev/null || break
         sleep 0.1
     done
