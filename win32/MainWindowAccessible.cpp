@@ -133,7 +133,7 @@ LRESULT MainWindowAccessible::AnswerGetObject(const AccessibleElement& element, 
     if (static_cast<LONG>(lParam) != static_cast<LONG>(OBJID_CLIENT) || !*connection_)
         return 0;
     IAccessible* object = NewAccessibleObject(connection_, element);
-    const LRESULT result = ::LresultFromObject(IID_IAccessible, wParam, object);
+    const LRESULT result = ::LresultFromObject(__uuidof(IAccessible), wParam, object);
     object->Release();
     return result;
 }
