@@ -19,6 +19,9 @@
 //                                   the focus, and of the list's selection: "FOCUS|SELECTION"
 //   wine_probe where TITLE ROLE NAME  prints the object's place on the screen, "X Y W H"
 //   wine_probe press TITLE ROLE NAME  does the object's default action; prints its name
+//   wine_probe events TITLE SECONDS   prints "listening", then for SECONDS what the window's
+//                                   program tells screen readers of focus and selection, one
+//                                   "focus|selection | ROLE | NAME" line for each event
 // Status 1 when the window is not there, 2 on a wrong command line.
 #include <windows.h>
 
@@ -160,11 +163,11 @@ VARIANT Self() {
 
 std::string RoleText(IAccessible* object) {
     static const std::pair<LONG, const char*> kRoles[] = {
-        {ROLE_SYSTEM_CLIENT, "client"},       {ROLE_SYSTEM_STATICTEXT, "text"},
+        {ROLE_SYSTEM_CLIENT, "client"},          {ROLE_SYSTEM_STATICTEXT, "text"},
         {ROLE_SYSTEM_PUSHBUTTON, "push button"}, {ROLE_SYSTEM_MENUBAR, "menu bar"},
-        {ROLE_SYSTEM_MENUITEM, "menu item"},  {ROLE_SYSTEM_PAGETABLIST, "page tab list"},
-        {ROLE_SYSTEM_PAGETAB, "page tab"},    {ROLE_SYSTEM_LIST, "list"},
-        {ROLE_SYSTEM_LISTITEM, "list item"},  {ROLE_SYSTEM_LINK, "link"},
+        {ROLE_SYSTEM_MENUITEM, "menu item"},     {ROLE_SYSTEM_PAGETABLIST, "page tab list"},
+        {ROLE_SYSTEM_PAGETAB, "page tab"},       {ROLE_SYSTEM_LIST, "list"},
+        {ROLE_SYSTEM_LISTITEM, "list item"},     {ROLE_SYSTEM_LINK, "link"},
         {ROLE_SYSTEM_GRAPHIC, "graphic"},
     };
     VARIANT role;
@@ -325,6 +328,52 @@ int Press(const wchar_t* title, const std::wstring& role, const std::wstring& na
     return SUCCEEDED(object->accDoDefaultAction(Self())) ? 0 : 1;
 }
 
+std::string NameOfChild(IAccessible* object, VARIANT child) {
+    BSTR name = nullptr;
+    if (object->get_accName(child, &name) != S_OK || !name)
+        return {};
+    const std::string text = Utf8(std::wstring(name, ::SysStringLen(name)));
+    ::SysFreeString(name);
+    return text;
+}
+
+void CALLBACK OnEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD,
+                      DWORD) {
+    IAccessible* source = nullptr;
+    VARIANT which;
+    ::VariantInit(&which);
+    if (FAILED(::AccessibleObjectFromEvent(window, static_cast<DWORD>(object),
+                                           static_cast<DWORD>(child), &source, &which)) ||
+        !source)
+        return;
+    AccessiblePtr held(source);
+    const bool self = which.vt == VT_I4 && which.lVal == CHILDID_SELF;
+    Print(std::string(event == EVENT_OBJECT_FOCUS ? "focus" : "selection") + " | " +
+          (self ? RoleText(source) : std::string("element")) + " | " + NameOfChild(source, which));
+    std::fflush(stdout);
+}
+
+int Events(const wchar_t* title, int seconds) {
+    const HWND window = FindTopLevel(title);
+    if (!window)
+        return 1;
+    DWORD process = 0;
+    ::GetWindowThreadProcessId(window, &process);
+    const HWINEVENTHOOK hook =
+        ::SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_SELECTION, nullptr, &OnEvent, process, 0,
+                          WINEVENT_OUTOFCONTEXT);
+    if (!hook)
+        return 1;
+    Print("listening");
+    std::fflush(stdout);
+    ::SetTimer(nullptr, 0, static_cast<UINT>(seconds) * 1000, nullptr);
+    MSG message;
+    while (::GetMessageW(&message, nullptr, 0, 0) > 0 && message.message != WM_TIMER)
+        ::DispatchMessageW(&message);
+    ::UnhookWinEvent(hook);
+    return 0;
+}
+
 } // namespace
 
 int main() {
@@ -357,6 +406,8 @@ int main() {
         return Focus(argv[2]);
     if (command == L"where" && argc == 5)
         return Where(argv[2], argv[3], argv[4]);
+    if (command == L"events" && argc == 4)
+        return Events(argv[2], std::stoi(argv[3]));
     if (command == L"press" && argc == 5)
         return Press(argv[2], argv[3], argv[4]);
     return 2;

@@ -2,7 +2,8 @@
 # program-imports.sh PROGRAM.exe: the Windows program is one 64-bit GUI program that loads
 # no library beyond Windows' own. msvcrt.dll counts as Windows' own: every Windows since NT 4
 # has it in its system folder, and MinGW's C library is built on it; the C++ runtime, libgcc,
-# winpthreads and libjpeg are linked into the program.
+# winpthreads and libjpeg are linked into the program. oleacc.dll, through which screen readers
+# read the window (Active Accessibility), is in every Windows since 2000.
 set -euo pipefail
 program=$1
 headers=$(x86_64-w64-mingw32-objdump -p "$program")
