@@ -43,12 +43,6 @@ LRESULT ListKeys::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_KEYDOWN:
         onKey_(ToListKey(wParam), wParam == VK_RETURN, Held(VK_CONTROL), Held(VK_SHIFT));
         return 0;
-    case WM_GETOBJECT:
-        if (objectAnswer_) {
-            if (const LRESULT answer = objectAnswer_(wParam, lParam))
-                return answer;
-        }
-        break;
     case WM_ERASEBKGND:
         return 1;
     case WM_PAINT: {

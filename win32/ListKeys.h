@@ -19,10 +19,6 @@ class ListKeys : public Window {
     ListKeys(KeyHandler onKey, BehindPainter paintBehind)
         : onKey_(std::move(onKey)), paintBehind_(std::move(paintBehind)) {}
     bool Create(HWND parent, const RECT& bounds);
-    // What answers WM_GETOBJECT (0: the system's answer).
-    void SetObjectAnswer(std::function<LRESULT(WPARAM, LPARAM)> answer) {
-        objectAnswer_ = std::move(answer);
-    }
 
   protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -30,7 +26,6 @@ class ListKeys : public Window {
   private:
     KeyHandler onKey_;
     BehindPainter paintBehind_;
-    std::function<LRESULT(WPARAM, LPARAM)> objectAnswer_;
 };
 
 } // namespace disc::win32

@@ -94,9 +94,19 @@ MainWindow::MainWindow(const std::filesystem::path& discRoot, std::wstring title
               HandleEvent([&] { browser_.ListKeyDown(key, enter, ctrl, shift); });
           },
           [this](HDC dc, const RECT& clip) { controls_.Paint(Parent::ContentPanel, dc, clip); }) {
+    // The list's keyboard window, which holds the focus, is the list node; the other windows
+    // inside the main window are the client area, so that a reader asking what lies under the
+    // pointer there finds the node by its place.
     list_.SetObjectAnswer([this](WPARAM wParam, LPARAM lParam) {
         return accessible_.AnswerGetObject(MainWindowAccessible::ListElement(), wParam, lParam);
     });
+    for (Window* inside :
+         std::initializer_list<Window*>{this, &contentPanel_, &cornerPanel_, &listScrollBar_,
+                                        &descriptionBox_, &descriptionScrollBar_}) {
+        inside->SetObjectAnswer([this](WPARAM wParam, LPARAM lParam) {
+            return accessible_.AnswerGetObject({}, wParam, lParam);
+        });
+    }
 }
 
 MainWindow::~MainWindow() = default;
@@ -436,10 +446,6 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         else if (wParam == kToDarkTimer)
             HandleEvent([this] { BlinkToDark(); });
         return 0;
-    case WM_GETOBJECT:
-        if (const LRESULT answer = accessible_.AnswerGetObject({}, wParam, lParam))
-            return answer;
-        break;
     case kAccessiblePressMessage:
         accessible_.RunPress(wParam, lParam);
         return 0;

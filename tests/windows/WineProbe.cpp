@@ -19,6 +19,9 @@
 //                                   the focus, and of the list's selection: "FOCUS|SELECTION"
 //   wine_probe where TITLE ROLE NAME  prints the object's place on the screen, "X Y W H"
 //   wine_probe press TITLE ROLE NAME  does the object's default action; prints its name
+//   wine_probe at X Y               prints the object at the screen point (X, Y) as a reader
+//                                   tracking the pointer finds it (AccessibleObjectFromPoint),
+//                                   "ROLE | NAME"
 //   wine_probe events TITLE SECONDS   prints "listening", then for SECONDS what the window's
 //                                   program tells screen readers of focus and selection, one
 //                                   "focus|selection | ROLE | NAME" line for each event
@@ -328,6 +331,24 @@ int Press(const wchar_t* title, const std::wstring& role, const std::wstring& na
     return SUCCEEDED(object->accDoDefaultAction(Self())) ? 0 : 1;
 }
 
+int At(const std::wstring& x, const std::wstring& y) {
+    IAccessible* object = nullptr;
+    VARIANT child;
+    ::VariantInit(&child);
+    if (FAILED(::AccessibleObjectFromPoint({std::stoi(x), std::stoi(y)}, &object, &child)) ||
+        !object)
+        return 1;
+    AccessiblePtr found(object);
+    AccessiblePtr held;
+    if (child.vt == VT_I4 && child.lVal != CHILDID_SELF) {
+        held = ObjectOf(object, child);
+        if (held)
+            object = held.get();
+    }
+    Print(RoleText(object) + " | " + NameOf(object));
+    return 0;
+}
+
 std::string NameOfChild(IAccessible* object, VARIANT child) {
     BSTR name = nullptr;
     if (object->get_accName(child, &name) != S_OK || !name)
@@ -408,6 +429,8 @@ int main() {
         return Where(argv[2], argv[3], argv[4]);
     if (command == L"events" && argc == 4)
         return Events(argv[2], std::stoi(argv[3]));
+    if (command == L"at" && argc == 4)
+        return At(argv[2], argv[3]);
     if (command == L"press" && argc == 5)
         return Press(argv[2], argv[3], argv[4]);
     return 2;

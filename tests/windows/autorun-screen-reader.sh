@@ -3,7 +3,7 @@
 # Accessibility from another program (the probe): the sample disc's tree (roles, names,
 # selected, focused and hidden states, reading order) as a table; the focus and the list's
 # selection, and what the program tells listeners, after Down, a click where an item says it
-# lies, and the default action of main menu entry 3 (its section, the sub-items named as its
+# lies (and where a reader tracking the pointer finds it), and the default action of main menu entry 3 (its section, the sub-items named as its
 # own); the close button's default action ending the program with status 0.
 # Usage: autorun-screen-reader.sh PROGRAM.exe WINE_PROBE.exe DISC_DIR
 set -euo pipefail
@@ -124,8 +124,14 @@ check "Down: the focus and the selection on item 2" \
     wait_probe "Alien Invasion 3D|Alien Invasion 3D" focus autorun
 only_current "Down" "Alien Invasion 3D"
 
-# A click in the middle of where item 5 says it lies selects it.
+# A click in the middle of where item 5 says it lies selects it; a reader tracking the pointer
+# finds it there too.
 read -r x y w h < <(probe where autorun "list item" "Mahjong Garden")
+check "item 5 under the pointer at its place" \
+    test "$(probe at $((x + w / 2)) $((y + h / 2)))" = "list item | Mahjong Garden"
+read -r mx my mw mh < <(probe where autorun "menu item" "Картинки")
+check "menu 3 under the pointer at its place" \
+    test "$(probe at $((mx + mw / 2)) $((my + mh / 2)))" = "menu item | Картинки"
 xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
 check "a click where item 5 lies selects it" \
     wait_probe "Mahjong Garden|Mahjong Garden" focus autorun
