@@ -14,8 +14,8 @@ BSTR NewBstr(const std::wstring& text) {
     return ::SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
 }
 
-// The IAccessible of one element. The IDispatch part is not offered: screen readers call
-// IAccessible's methods directly.
+// The IAccessible of one element. IDispatch's own methods are not implemented: screen readers
+// call IAccessible's directly.
 class AccessibleObject final : public IAccessible {
   public:
     AccessibleObject(AccessibleConnection connection, AccessibleElement element)
@@ -333,6 +333,7 @@ class AccessibleObject final : public IAccessible {
 } // namespace
 
 IAccessible* NewAccessibleObject(AccessibleConnection connection, AccessibleElement element) {
+    // A COM object owns itself: its last Release deletes it.
     return new AccessibleObject(std::move(connection), element);
 }
 

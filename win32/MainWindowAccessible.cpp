@@ -1,5 +1,6 @@
 #include "win32/MainWindowAccessible.h"
 
+#include "catalogue/WideText.h"
 #include "win32/AccessibleObject.h"
 #include "win32/MainWindow.h"
 
@@ -20,11 +21,7 @@ std::wstring Wide(std::u16string_view text) {
 }
 
 std::wstring WideFromUtf8(const char* text) {
-    const int size = ::MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(size > 0 ? size : 1), L'\0');
-    ::MultiByteToWideChar(CP_UTF8, 0, text, -1, wide.data(), size);
-    wide.resize(wide.size() - 1);
-    return wide;
+    return BytesToWide(text, kCodePageUtf8);
 }
 
 AccessibleElement NodeElement(int index) {

@@ -22,9 +22,10 @@
 //   wine_probe at X Y               prints the object at the screen point (X, Y) as a reader
 //                                   tracking the pointer finds it (AccessibleObjectFromPoint),
 //                                   "ROLE | NAME"
-//   wine_probe events TITLE SECONDS   prints "listening", then for SECONDS what the window's
-//                                   program tells screen readers of focus and selection, one
-//                                   "focus|selection | ROLE | NAME" line for each event
+//   wine_probe events TITLE SECONDS   prints "listening", then what the window's program tells
+//                                   screen readers of focus and selection, one
+//                                   "focus|selection | ROLE | NAME" line for each event, until
+//                                   the window is gone (at most SECONDS)
 // Status 1 when the window is not there, 2 on a wrong command line.
 #include <windows.h>
 
@@ -387,10 +388,19 @@ int Events(const wchar_t* title, int seconds) {
         return 1;
     Print("listening");
     std::fflush(stdout);
-    ::SetTimer(nullptr, 0, static_cast<UINT>(seconds) * 1000, nullptr);
+    // Until the window is gone, or the time is up.
+    constexpr UINT kCheckMs = 200;
+    ::SetTimer(nullptr, 0, kCheckMs, nullptr);
     MSG message;
-    while (::GetMessageW(&message, nullptr, 0, 0) > 0 && message.message != WM_TIMER)
+    for (int checks = seconds * 1000 / kCheckMs;
+         checks > 0 && ::GetMessageW(&message, nullptr, 0, 0) > 0;) {
+        if (message.message == WM_TIMER) {
+            if (!::IsWindow(window))
+                break;
+            --checks;
+        }
         ::DispatchMessageW(&message);
+    }
     ::UnhookWinEvent(hook);
     return 0;
 }

@@ -110,13 +110,17 @@ check "the list's first item has the focus" wait_probe "Air Combat 1942|Air Comb
     focus autorun
 same_tree "start-up" "$start_tree"
 
-# What the program tells listeners from here on.
-probe events autorun 15 >"$work/events.txt" &
+# What the program tells listeners from here on, until it ends.
+probe events autorun 120 >"$work/events.txt" &
 listener=$!
-for _ in $(seq 50); do
+for _ in $(seq 200); do
     grep -q listening "$work/events.txt" 2>/dev/null && break
     sleep 0.1
 done
+# With no window manager X gives the keys to the window under the pointer: the pointer rests
+# on the content panel's background (which changes nothing a reader reads).
+xdotool mousemove $((131 + 100)) $((108 + 112 + 400))
+sleep 0.3
 
 # Down: the next item is the focus and the list's selection.
 xdotool key Down
@@ -153,6 +157,10 @@ check "menu 3: the sub-items named as its own (got: $sub_items)" test "$sub_item
 check "menu 3: its section's 5 items" test "$(grep -c '^    list item' <<<"$got")" = 5
 only_current "menu 3" "Image Resizer"
 
+# The close button's default action ends the program as a click does.
+check "the close button's default action" probe press autorun "push button" "Закрыть"
+expect_ended "the close button's default action"
+
 wait "$listener" || true
 listener=
 told "focus | list item | Alien Invasion 3D"
@@ -163,10 +171,6 @@ told "selection | menu item | Картинки"
 told "selection | page tab | Программы"
 told "focus | list item | Image Resizer"
 told "selection | list item | Image Resizer"
-
-# The close button's default action ends the program as a click does.
-check "the close button's default action" probe press autorun "push button" "Закрыть"
-expect_ended "the close button's default action"
 
 [ "$fail" -eq 0 ] && echo "tree, focus, selection, places, events and default actions: as expected"
 exit "$fail"
