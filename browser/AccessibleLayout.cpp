@@ -1,5 +1,8 @@
 #include "browser/AccessibleLayout.h"
 
+#include "browser/CaptionText.h"
+#include "catalogue/Cp1251.h"
+
 namespace disc::layout {
 
 namespace {
@@ -33,6 +36,45 @@ std::vector<AccessibleNode> Build() {
 const std::vector<AccessibleNode>& AccessibleNodes() {
     static const std::vector<AccessibleNode> nodes = Build();
     return nodes;
+}
+
+bool IsSelected(const AccessibleNode& node, const BrowserState& state) {
+    switch (node.selectedWhen) {
+    case SelectedWhen::CurrentMenu:
+        return state.CurrentMenu == node.index;
+    case SelectedWhen::CurrentSubItem:
+        return state.CurrentSubItem == node.index;
+    case SelectedWhen::Never:
+        break;
+    }
+    return false;
+}
+
+std::u16string CaptionName(std::string_view cp1251) {
+    return Cp1251ToUtf16(CaptionAsDrawn(cp1251));
+}
+
+std::u16string ItemName(const Browser& browser, int row) {
+    const Catalogue& catalogue = browser.GetCatalogue();
+    const int section = browser.State().CurrentSection;
+    if (row < 0 || row >= catalogue.ItemCount(section))
+        return {};
+    return CaptionName(catalogue.Item(section, ItemOfRow(row)).Name);
+}
+
+int SlotOfRow(const Browser& browser, int row) {
+    const int slot = row - browser.List().TopRow() + 1;
+    return slot >= 1 && slot <= kSlotCount ? slot : 0;
+}
+
+AccessibleState AccessibleState::Of(const Browser& browser) {
+    AccessibleState s;
+    s.menu = browser.State().CurrentMenu;
+    s.subItem = browser.State().CurrentSubItem;
+    s.section = browser.State().CurrentSection;
+    s.itemCount = browser.GetCatalogue().ItemCount(s.section);
+    s.currentRow = browser.List().CurrentRow();
+    return s;
 }
 
 } // namespace disc::layout

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "browser/Browser.h"
 #include "browser/Controls.h"
 #include "browser/WindowLayout.h"
 
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace disc::layout {
@@ -56,5 +59,34 @@ struct AccessibleNode {
 // the main menu, the sub-items, the list, the selected item's details, the publisher's link.
 // A group's members follow it.
 const std::vector<AccessibleNode>& AccessibleNodes();
+
+// Whether `node` is the selected one of its group while browsing stands at `state`.
+bool IsSelected(const AccessibleNode& node, const BrowserState& state);
+
+// What a reader reads of a caption (Windows-1251): the caption as drawn. Empty for one that
+// draws nothing, which is then not showing.
+std::u16string CaptionName(std::string_view cp1251);
+
+// The list item at `row` of the current section: named as its slot draws it (or would, for a
+// row outside the window); the slot (1 to kSlotCount) that shows it, 0 while none does.
+std::u16string ItemName(const Browser& browser, int row);
+int SlotOfRow(const Browser& browser, int row);
+
+// What a screen reader is told of when it changes: the current main menu entry and sub-item,
+// the list's items (its section and their count) and its current row.
+struct AccessibleState {
+    int menu = 0;
+    int subItem = 0;
+    int section = 0;
+    int itemCount = 0;
+    int currentRow = 0;
+    friend bool operator==(const AccessibleState&, const AccessibleState&) = default;
+
+    static AccessibleState Of(const Browser& browser);
+    // Whether the list holds other items than at `before`: its items are to be read anew.
+    bool OtherItemsThan(const AccessibleState& before) const {
+        return section != before.section || itemCount != before.itemCount;
+    }
+};
 
 } // namespace disc::layout

@@ -1,7 +1,5 @@
 #include "ui/AccessibleList.h"
 
-#include "browser/CaptionText.h"
-#include "catalogue/Cp1251.h"
 #include "ui/MainWindow.h"
 
 #include <algorithm>
@@ -109,15 +107,13 @@ QString AccessibleList::itemName(int row) const {
     const Browser* b = browser();
     if (!b)
         return {};
-    const std::string_view name =
-        b->GetCatalogue().Item(b->State().CurrentSection, ItemOfRow(row)).Name;
-    return QString::fromStdU16String(Cp1251ToUtf16(CaptionAsDrawn(name)));
+    return QString::fromStdU16String(layout::ItemName(*b, row));
 }
 
 QWidget* AccessibleList::slotOf(int row) const {
     const Browser* b = browser();
-    const int slot = b ? row - b->List().TopRow() + 1 : 0;
-    if (slot < 1 || slot > kSlotCount)
+    const int slot = b ? layout::SlotOfRow(*b, row) : 0;
+    if (slot == 0)
         return nullptr;
     return static_cast<const MainWindow*>(widget()->window())->control(SlotControl(slot));
 }

@@ -197,12 +197,8 @@ QAccessible::State AccessibleControl::state() const {
         AddCaptionStates(*label, s);
     const auto* window = qobject_cast<const MainWindow*>(widget()->window());
     if (node_.selectedWhen != layout::SelectedWhen::Never && window) {
-        const BrowserState& browsing = window->browser().State();
-        const int current = node_.selectedWhen == layout::SelectedWhen::CurrentMenu
-                                ? browsing.CurrentMenu
-                                : browsing.CurrentSubItem;
         s.selectable = true;
-        s.selected = current == node_.index;
+        s.selected = layout::IsSelected(node_, window->browser().State());
     }
     return s;
 }

@@ -81,29 +81,18 @@ MainWindowAnnouncer::~MainWindowAnnouncer() {
 
 void MainWindowAnnouncer::accessibilityActiveChanged(bool active) {
     if (active)
-        last_ = take();
+        last_ = layout::AccessibleState::Of(window_.browser());
     else
         last_.reset();
-}
-
-MainWindowAnnouncer::Snapshot MainWindowAnnouncer::take() const {
-    const Browser& b = window_.browser();
-    Snapshot s;
-    s.menu = b.State().CurrentMenu;
-    s.subItem = b.State().CurrentSubItem;
-    s.section = b.State().CurrentSection;
-    s.itemCount = b.GetCatalogue().ItemCount(s.section);
-    s.currentRow = b.List().CurrentRow();
-    return s;
 }
 
 void MainWindowAnnouncer::announceChanges() {
     if (!last_)
         return;
-    const Snapshot now = take();
+    const layout::AccessibleState now = layout::AccessibleState::Of(window_.browser());
     if (*last_ == now)
         return;
-    const Snapshot before = *last_;
+    const layout::AccessibleState before = *last_;
     last_ = now;
 
     if (now.menu != before.menu)
@@ -114,7 +103,7 @@ void MainWindowAnnouncer::announceChanges() {
                            window_.control(SubItemControl(now.subItem)));
 
     ListControl* list = window_.listControl();
-    const bool otherItems = now.section != before.section || now.itemCount != before.itemCount;
+    const bool otherItems = now.OtherItemsThan(before);
     if (otherItems) {
         if (auto* accessibleList =
                 dynamic_cast<AccessibleList*>(QAccessible::queryAccessibleInterface(list)))

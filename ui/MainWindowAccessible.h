@@ -1,5 +1,7 @@
 #pragma once
 
+#include "browser/AccessibleLayout.h"
+
 #include <QAccessible>
 #include <optional>
 
@@ -30,18 +32,9 @@ class MainWindowAnnouncer : private QAccessible::ActivationObserver {
     // A screen reader that starts listening learns the window as it is.
     void accessibilityActiveChanged(bool active) override;
 
-    struct Snapshot {
-        int menu = 0;
-        int subItem = 0;
-        int section = 0;
-        int itemCount = 0;
-        int currentRow = 0;
-        friend bool operator==(const Snapshot&, const Snapshot&) = default;
-    };
-    Snapshot take() const;
-
     MainWindow& window_;
-    std::optional<Snapshot> last_; // what a screen reader was last told; none while none listens
+    std::optional<layout::AccessibleState>
+        last_; // what a screen reader was last told; none while none listens
 };
 
 } // namespace disc

@@ -73,6 +73,13 @@ void ControlSet::SetParentOrigin(layout::Parent parent, POINT origin) {
     parentOrigins_[static_cast<std::size_t>(parent)] = origin;
 }
 
+RECT ControlSet::ScreenBounds(const ControlEntry& entry) const {
+    const auto parent = static_cast<std::size_t>(entry.spec->parent);
+    RECT r = Offset(entry.bounds, parentOrigins_[parent]);
+    ::MapWindowPoints(parentWindows_[parent], nullptr, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
 void ControlSet::Invalidate(const ControlEntry& entry, const RECT& before) {
     if (IsWindowed(entry.spec->kind))
         return; // it paints itself

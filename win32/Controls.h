@@ -38,6 +38,11 @@ class ControlSet {
     // lies in that window (the description box's content moves as it scrolls).
     void SetParentWindow(layout::Parent parent, HWND window);
     void SetParentOrigin(layout::Parent parent, POINT origin);
+    HWND ParentWindow(layout::Parent parent) const {
+        return parentWindows_[static_cast<std::size_t>(parent)];
+    }
+    // Where a control without a window of its own lies on the screen.
+    RECT ScreenBounds(const ControlEntry& entry) const;
 
     // Repaints the area a control takes, and took before (`before`).
     void Invalidate(const ControlEntry& entry, const RECT& before);

@@ -93,7 +93,21 @@ MainWindow::MainWindow(const std::filesystem::path& discRoot, std::wstring title
           [this](ListKey key, bool enter, bool ctrl, bool shift) {
               HandleEvent([&] { browser_.ListKeyDown(key, enter, ctrl, shift); });
           },
-          [this](HDC dc, const RECT& clip) { controls_.Paint(Parent::ContentPanel, dc, clip); }) {}
+          [this](HDC dc, const RECT& clip) { controls_.Paint(Parent::ContentPanel, dc, clip); }) {
+    // The list's keyboard window, which holds the focus, is the list node; the other windows
+    // inside the main window are the client area, so that a reader asking what lies under the
+    // pointer there finds the node by its place.
+    list_.SetObjectAnswer([this](WPARAM wParam, LPARAM lParam) {
+        return accessible_.AnswerGetObject(MainWindowAccessible::ListElement(), wParam, lParam);
+    });
+    for (Window* inside :
+         std::initializer_list<Window*>{this, &contentPanel_, &cornerPanel_, &listScrollBar_,
+                                        &descriptionBox_, &descriptionScrollBar_}) {
+        inside->SetObjectAnswer([this](WPARAM wParam, LPARAM lParam) {
+            return accessible_.AnswerGetObject({}, wParam, lParam);
+        });
+    }
+}
 
 MainWindow::~MainWindow() = default;
 
@@ -173,6 +187,7 @@ void MainWindow::BuildControls() {
 
 void MainWindow::HandleEvent(const std::function<void()>& handler) {
     RunGuarded(handler);
+    accessible_.AnnounceChanges();
     CloseWhenModalWindowsEnded();
 }
 
@@ -186,6 +201,7 @@ void MainWindow::StartUpOnce() {
         browser_.RunStartupSequence();
         SetTimerRunning(kToLightTimer, true);
     });
+    accessible_.AnnounceChanges();
 }
 
 void MainWindow::ControlChanged(ControlEntry& entry, const RECT& before) {
@@ -284,6 +300,20 @@ void MainWindow::DoubleClick(ControlEntry& control) {
 void MainWindow::MouseMove(ControlEntry& control) {
     if (const PointerEvents* events = EventsFor(control); events && events->mouseMove)
         (this->*events->mouseMove)(MemberOf(control));
+}
+
+void MainWindow::Press(ControlEntry& control) {
+    const PointerEvents* events = EventsFor(control);
+    if (!events)
+        return;
+    const int member = MemberOf(control);
+    if (events->mouseDown) {
+        if (events->mouseMove)
+            (this->*events->mouseMove)(member);
+        (this->*events->mouseDown)(member);
+    } else if (events->click) {
+        (this->*events->click)(member);
+    }
 }
 
 void MainWindow::MenuPress(int menu) {
@@ -416,6 +446,9 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         else if (wParam == kToDarkTimer)
             HandleEvent([this] { BlinkToDark(); });
         return 0;
+    case kAccessiblePressMessage:
+        accessible_.RunPress(wParam, lParam);
+        return 0;
     case kReportLaterMessage:
         ReportWaitingFailures();
         CloseWhenModalWindowsEnded();
@@ -431,6 +464,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         RequestClose();
         return 0;
     case WM_DESTROY:
+        accessible_.Disconnect();
         ::KillTimer(Handle(), kToLightTimer);
         ::KillTimer(Handle(), kToDarkTimer);
         ::PostQuitMessage(0);

@@ -3,6 +3,7 @@
 #include "browser/Browser.h"
 #include "win32/Controls.h"
 #include "win32/ListKeys.h"
+#include "win32/MainWindowAccessible.h"
 #include "win32/MainWindowView.h"
 #include "win32/Panel.h"
 #include "win32/ScrollBar.h"
@@ -39,6 +40,7 @@ class MainWindow : public Window, private PointerListener, private ScrollBarList
 
   private:
     friend class MainWindowView;
+    friend class MainWindowAccessible;
 
     void BuildControls();
     // The failure boundary around an event's handling; a close asked for meanwhile follows.
@@ -62,6 +64,9 @@ class MainWindow : public Window, private PointerListener, private ScrollBarList
     void Click(ControlEntry& control) override;
     void DoubleClick(ControlEntry& control) override;
     void MouseMove(ControlEntry& control) override;
+    // What a click on the control does (on a main menu entry, a press by a pointer that lit
+    // its marker first), as a screen reader asks it.
+    void Press(ControlEntry& control);
 
     // The list's scroll bar (ScrollBarListener).
     void ScrollBarUsed() override;
@@ -99,6 +104,7 @@ class MainWindow : public Window, private PointerListener, private ScrollBarList
     ScrollBar listScrollBar_{*this};
     ScrollBox descriptionBox_{controls_, Control::Description};
     ScrollBar descriptionScrollBar_{descriptionBox_};
+    MainWindowAccessible accessible_{*this};
     bool built_ = false;
     bool startOnShow_ = true;
     bool startupDone_ = false;

@@ -37,6 +37,7 @@ void MainWindowView::SetCaption(Control c, std::string_view cp1251) {
         return;
     window_.controls_.Remeasure(entry);
     window_.ControlChanged(entry, before);
+    window_.accessible_.CaptionChanged(c);
 }
 
 int MainWindowView::Left(Control c) const {

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <functional>
+
 namespace disc::win32 {
 
 // A window whose messages go to this object. The object owns its window: destroying the object
@@ -15,6 +17,11 @@ class Window {
     virtual ~Window();
 
     HWND Handle() const { return hwnd_; }
+
+    // What answers WM_GETOBJECT, a screen reader's request for the window's object; where it
+    // answers 0, the window answers as it would without it.
+    using ObjectAnswer = std::function<LRESULT(WPARAM wParam, LPARAM lParam)>;
+    void SetObjectAnswer(ObjectAnswer answer) { objectAnswer_ = std::move(answer); }
 
   protected:
     // Registers a window class for windows of this program, once per name.
@@ -32,6 +39,7 @@ class Window {
     static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
     HWND hwnd_ = nullptr;
+    ObjectAnswer objectAnswer_;
 };
 
 // The cursors the controls show.
