@@ -33,9 +33,17 @@ start_virtual_display() {
 }
 
 # Ends a process this script started and waits for it, so that the next server or window
-# manager never meets one still shutting down.
-stop_process() { # pid
+# manager never meets one still shutting down. Process ids are few (32,768 here) and a test
+# run makes tens of thousands of processes: one that ended by itself may have passed its id on
+# to another test's process, even its display server. So only a child of this shell is ended,
+# or, for one another script started (COMMAND given), a process of that command's name.
+stop_process() { # pid [command]
     [ -n "$1" ] || return 0
+    if [ -n "${2:-}" ]; then
+        [ "$(cat "/proc/$1/comm" 2>/dev/null)" = "$2" ] || return 0
+    else
+        [ "$(ps -o ppid= -p "$1" 2>/dev/null | tr -d ' ')" = "$BASHPID" ] || return 0
+    fi
     kill "$1" 2>/dev/null || return 0
     local _
     for _ in $(seq 50); do

@@ -10,9 +10,26 @@ root=$(cd "$here/../.." && pwd)
 autorun=${AUTORUN:-$root/build/ui/autorun}
 XDG_RUNTIME_DIR=$(mktemp -d)
 export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR
+# What this test started, as "id start-time": the id of a process that has ended is soon
+# another's (ids are few, and other tests make processes by the thousand), so only a process
+# that is still the one started is ended at exit.
 started=()
+start_time() { # pid
+    local stat
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
+    set -- ${stat##*) }
+    echo "${20}"
+}
+remember() { # pid
+    started+=("$1 $(start_time "$1")")
+}
 cleanup() {
-    for pid in "${started[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
+    local entry
+    for entry in "${started[@]}"; do
+        if [ -n "${entry#* }" ] && [ "$(start_time "${entry%% *}")" = "${entry#* }" ]; then
+            kill -9 "${entry%% *}" 2>/dev/null || true
+        fi
+    done
     rm -rf "$XDG_RUNTIME_DIR"
 }
 trap cleanup EXIT
@@ -28,7 +45,7 @@ start() { # name-itself (1 or 0)
         sh -c '"$0"; :' "$autorun" &
     fi
     launcher=$!
-    started+=("$launcher")
+    remember "$launcher"
     browser=
     for _ in $(seq 100); do
         browser=$(pgrep -P "$launcher" || true)
@@ -36,7 +53,7 @@ start() { # name-itself (1 or 0)
         sleep 0.1
     done
     [ -n "$browser" ] || { echo "FAIL: the browser did not start" >&2; exit 1; }
-    started+=("$browser")
+    remember "$browser"
     sleep 1 # well into its event loop
 }
 ended_within() { # pid seconds

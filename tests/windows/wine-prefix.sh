@@ -22,7 +22,7 @@ stop_display() {
     pid=$(cut -d' ' -f2 "$display_file")
     rm -f "$display_file"
     source "$here/../e2e/virtual-display.sh"
-    stop_process "$pid"
+    stop_process "$pid" Xvfb # started by the run that made the prefix
 }
 case $action in
 start)
