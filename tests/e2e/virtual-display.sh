@@ -74,26 +74,41 @@ start_session() {
     xvfb=
     own_runtime=
     trap end_session EXIT
-    start_virtual_display
     export QT_QPA_PLATFORM=xcb
     if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
         own_runtime=$(mktemp -d)
         export XDG_RUNTIME_DIR=$own_runtime
     fi
-    [ "${1:-}" = --no-window-manager ] && return 0
-    local _ attempt
-    for attempt in 1 2; do
-        openbox --sm-disable >/dev/null 2>&1 &
-        wm=$!
-        for _ in $(seq 300); do
-            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-            kill -0 "$wm" 2>/dev/null || break
-            sleep 0.1
+    if [ "${1:-}" = --no-window-manager ]; then
+        start_virtual_display
+        return
+    fi
+    # A window manager that ends at once, twice, is told what it said, and another display is
+    # tried: under load one once found its screen taken.
+    local _ display attempt said
+    said=$(mktemp)
+    for display in 1 2; do
+        start_virtual_display || break
+        for attempt in 1 2; do
+            openbox --sm-disable >"$said" 2>&1 &
+            wm=$!
+            for _ in $(seq 300); do
+                if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+                    rm -f "$said"
+                    return 0
+                fi
+                kill -0 "$wm" 2>/dev/null || break
+                sleep 0.1
+            done
+            kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb on $DISPLAY ended" >&2; break; }
+            echo "openbox (attempt $attempt on $DISPLAY) did not take the screen; it said:" >&2
+            sed 's/^/  /' "$said" >&2
+            stop_process "$wm"
+            wm=
         done
-        kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb on $DISPLAY ended" >&2; return 1; }
-        echo "openbox (attempt $attempt) did not take the screen" >&2
-        stop_process "$wm"
-        wm=
+        stop_process "$xvfb"
+        xvfb=
     done
+    rm -f "$said"
     return 1
 }
