@@ -16,6 +16,14 @@ work=$(mktemp -d)
 app=
 trap end_session EXIT
 
+# With no window manager the keys go to the window under the pointer, which an earlier test
+# may have left anywhere: the pointer goes over the preview (a move there changes nothing the
+# test looks at) before any key.
+pointer_in_window() {
+    xdotool mousemove $((131 + 494 + 146)) $((108 + 112 + 45 + 108))
+    sleep 0.2
+}
+
 # What spoils each disc (run in the copy's folder).
 missing_catalogue() { rm DB/dbjava.mob; }
 no_catalogue_folder() { rm -r DB; }
@@ -72,6 +80,7 @@ for entry in "${cases[@]}"; do
         probe ok || true
         check "$name: the box goes" wait_probe "" box
     fi
+    pointer_in_window
     xdotool key --delay 50 Down Down Up Next End Home
     check "$name: the window answers" test "$(timeout 20 wine "$probe" responds autorun 2>/dev/null)" = yes
     probe close autorun || true
@@ -91,6 +100,7 @@ for size in 1x1 4000x3000 text; do
         convert -size "$size" xc:'#3060a0' -quality 90 "$disc/Data/Java/Data/AlienInvasion/foto.jpg"
     fi
     start_autorun "$disc" || { fail=1; continue; }
+    pointer_in_window
     xdotool key Down
     sleep 1
     # A loaded machine may take the click before the preview is there: one more after a while
