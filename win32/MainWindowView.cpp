@@ -68,19 +68,19 @@ void MainWindowView::SetWidth(Control c, int width) {
 
 void MainWindowView::SetFontStyle(Control c, FontStyle style) {
     ControlEntry& entry = window_.controls_.Entry(c);
-    const RECT before = entry.bounds;
-    if (!entry.label->SetStyle(style))
-        return;
-    window_.controls_.Remeasure(entry);
-    window_.ControlChanged(entry, before);
+    if (entry.label->SetStyle(style))
+        RemeasureLabel(entry);
 }
 
 void MainWindowView::SetFontColour(Control c, Rgb colour) {
     ControlEntry& entry = window_.controls_.Entry(c);
+    if (entry.label->SetColour(colour))
+        RemeasureLabel(entry);
+}
+
+// Any change of the font, its colour too, measures the label again.
+void MainWindowView::RemeasureLabel(ControlEntry& entry) {
     const RECT before = entry.bounds;
-    if (!entry.label->SetColour(colour))
-        return;
-    // Any change of the font, its colour too, measures the label again.
     window_.controls_.Remeasure(entry);
     window_.ControlChanged(entry, before);
 }

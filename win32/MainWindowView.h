@@ -5,6 +5,7 @@
 namespace disc::win32 {
 
 class MainWindow;
+struct ControlEntry;
 
 // The browsing rules' view of the main window: their names for its controls and what they
 // change on them, carried out on the window's controls.
@@ -31,6 +32,8 @@ class MainWindowView final : public BrowserView {
     void ShowScreenshot(const std::string& windowsPath, const std::filesystem::path& file) override;
 
   private:
+    void RemeasureLabel(ControlEntry& entry);
+
     MainWindow& window_;
 };
 

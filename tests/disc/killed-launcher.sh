@@ -35,14 +35,6 @@ start() {
     done
     fail "the browser's window did not appear"
 }
-ended_within() { # pid seconds
-    for _ in $(seq $(($2 * 10))); do
-        kill -0 "$1" 2>/dev/null || return 0
-        sleep 0.1
-    done
-    return 1
-}
-
 start
 folder=$(find "$work/tmp" -mindepth 1 -maxdepth 1 -name 'disc-browser.*')
 [ -n "$folder" ] || fail "no folder of its own in the temporary folder"

@@ -54,6 +54,16 @@ stop_process() { # pid [command]
     wait "$1" 2>/dev/null || true
 }
 
+# Whether process PID ends within SECONDS.
+ended_within() { # pid seconds
+    local _
+    for _ in $(seq $(($2 * 10))); do
+        kill -0 "$1" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 # Ends what start_session started: the program ($app), the window manager, the server, the
 # runtime folder it made, and the caller's scratch folder ($work), whichever are there.
 end_session() {

@@ -8,6 +8,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 autorun=${AUTORUN:-$root/build/ui/autorun}
+source "$root/tests/e2e/virtual-display.sh" # ended_within
 XDG_RUNTIME_DIR=$(mktemp -d)
 export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR
 # What this test started, as "id start-time": the id of a process that has ended is soon
@@ -56,14 +57,6 @@ start() { # name-itself (1 or 0)
     remember "$browser"
     sleep 1 # well into its event loop
 }
-ended_within() { # pid seconds
-    for _ in $(seq $(($2 * 10))); do
-        kill -0 "$1" 2>/dev/null || return 0
-        sleep 0.1
-    done
-    return 1
-}
-
 start 1
 kill -9 "$launcher"
 ended_within "$browser" 20 || { echo "FAIL: the browser ran on after its launcher was killed" >&2; fail=1; }
