@@ -4,7 +4,7 @@
 //      build/bench/CatalogueBench --memory 2000000 short
 #include "bench/ProcessMemory.h"
 #include "catalogue/Catalogue.h"
-#include "tests/core/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>

@@ -11,12 +11,12 @@
 //   DiscCheckBench --check DIR [THREADS]
 
 #include "bench/ProcessMemory.h"
-#include "browser/JpegPicture.h"
 #include "catalogue/Catalogue.h"
 #include "checker/DiscCheck.h"
 #include "checker/Report.h"
-#include "tests/core/TempDir.h"
+#include "picture/JpegPicture.h"
 #include "tests/picture/JpegTestImages.h"
+#include "tests/support/TempDir.h"
 
 #include <benchmark/benchmark.h>
 

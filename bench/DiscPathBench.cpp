@@ -2,9 +2,9 @@
 // pointer move over the preview when the item's folder sits among 100,000 entries, or is reached
 // through a link to its own folder forty times in a folder of 100,000 long names.
 // Run: build/bench/DiscPathBench (one benchmark a process, by --benchmark_filter, for the peaks)
-#include "catalogue/DiscFolders.h"
-#include "catalogue/DiscPath.h"
-#include "tests/core/TempDir.h"
+#include "files/DiscFolders.h"
+#include "files/DiscPath.h"
+#include "tests/support/TempDir.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>

@@ -2,7 +2,7 @@
 // 640 x 480 photo-like picture: the cost the picture type adds on top of libjpeg.
 
 #include "bench/BenchPicture.h"
-#include "browser/JpegPicture.h"
+#include "picture/JpegPicture.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,9 +5,9 @@
 
 #include "bench/BenchPicture.h"
 #include "browser/Browser.h"
-#include "browser/JpegPicture.h"
 #include "catalogue/TextFile.h"
-#include "tests/core/TempDir.h"
+#include "picture/JpegPicture.h"
+#include "tests/support/TempDir.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>

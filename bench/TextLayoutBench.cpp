@@ -3,11 +3,11 @@
 // and list slotLabels refilled with huge names as on Down.
 // Run: build/bench/TextLayoutBench (offscreen; no display needed)
 
-#include "ui/CaptionLabel.h"
-#include "ui/Fonts.h"
-#include "ui/SkinScrollBar.h"
-#include "ui/SkinScrollBox.h"
-#include "ui/TextAdvance.h"
+#include "qt/CaptionLabel.h"
+#include "qt/Fonts.h"
+#include "qt/SkinScrollBar.h"
+#include "qt/SkinScrollBox.h"
+#include "qt/TextAdvance.h"
 
 #include <QApplication>
 #include <QImage>

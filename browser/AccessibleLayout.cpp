@@ -1,7 +1,7 @@
 #include "browser/AccessibleLayout.h"
 
-#include "browser/CaptionText.h"
-#include "catalogue/Cp1251.h"
+#include "text/CaptionText.h"
+#include "text/Cp1251.h"
 
 namespace disc::layout {
 

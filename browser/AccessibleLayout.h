@@ -1,8 +1,8 @@
 #pragma once
 
 #include "browser/Browser.h"
-#include "browser/Controls.h"
-#include "browser/WindowLayout.h"
+#include "window/ControlId.h"
+#include "window/WindowLayout.h"
 
 #include <optional>
 #include <string>

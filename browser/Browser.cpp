@@ -2,10 +2,10 @@
 
 #include "browser/Navigation.h"
 #include "browser/Settings.h"
-#include "browser/WindowLayout.h"
-#include "catalogue/Cp1251.h"
-#include "catalogue/DiscPath.h"
 #include "catalogue/SectionTable.h"
+#include "files/DiscPath.h"
+#include "text/Cp1251.h"
+#include "window/WindowLayout.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "browser/Controls.h"
+#include "window/ControlId.h"
 
 #include <array>
 #include <string_view>

@@ -1,8 +1,8 @@
 #include "catalogue/Catalogue.h"
 
 #include "catalogue/CatalogueOrder.h"
-#include "catalogue/DiscPath.h"
 #include "catalogue/TextFile.h"
+#include "files/DiscPath.h"
 
 #include <algorithm>
 

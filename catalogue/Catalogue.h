@@ -89,7 +89,7 @@ void BuildSections(Catalogue& catalogue, const TextLines& lines,
                    std::vector<std::size_t>* itemLines = nullptr);
 
 // Reads the eight catalogue files below `discRoot` (file names matched without regard to
-// case) and fills `catalogue`. Throws InOutError on the first file that cannot be read; the
+// case) and fills `catalogue`. Throws FileError on the first file that cannot be read; the
 // menu and about texts read before it stay, the sections stay empty.
 void LoadCatalogue(Catalogue& catalogue, const std::filesystem::path& discRoot);
 

@@ -1,8 +1,8 @@
 #include "catalogue/TextFile.h"
 
-#include "catalogue/IoError.h"
+#include "errors/FileError.h"
 
-#include "catalogue/RegularFile.h"
+#include "files/RegularFile.h"
 
 #include <algorithm>
 #include <cstring>
@@ -18,20 +18,20 @@ constexpr char kLf = '\n';
 constexpr char kCr = '\r';
 constexpr char kEof = '\x1A'; // Ctrl+Z
 
-// Opens a catalogue file; throws InOutError when it cannot be opened or is no plain file.
+// Opens a catalogue file; throws FileError when it cannot be opened or is no plain file.
 std::unique_ptr<RegularFile> OpenTextFile(const std::filesystem::path& file) {
     auto opened = std::make_unique<RegularFile>(file);
     if (opened->error() != 0)
-        throw InOutError(IoCodeFromSystemError(opened->error(), file));
+        throw FileError(FileErrorCodeOf(opened->error(), file));
     if (opened->kind() != RegularFile::Kind::Regular)
-        throw InOutError(io_code::AccessDenied);
+        throw FileError(file_error::AccessDenied);
     return opened;
 }
 
 // Appends the bytes the file had when it was opened.
 void AppendFileBytes(RegularFile& opened, const std::filesystem::path& file, std::string& bytes) {
     if (const int error = opened.ReadAll(bytes, opened.size()))
-        throw InOutError(IoCodeFromSystemError(error, file));
+        throw FileError(FileErrorCodeOf(error, file));
 }
 
 // Where the first `c` in data[from, to) is; `to` when there is none.
@@ -149,7 +149,7 @@ class TextLinesReader {
             return step();
         try {
             step();
-        } catch (const InOutError&) {
+        } catch (const FileError&) {
             NoteFailure(f);
         } catch (const std::bad_alloc&) {
             NoteFailure(f);

@@ -71,20 +71,20 @@ std::vector<std::string> SplitTextLines(std::string_view bytes);
 void AppendTextLines(TextLines& lines, std::string&& bytes, DroppedText* dropped = nullptr);
 
 // Reads a whole file's bytes, as many as the file had when it was opened (a file that grows
-// meanwhile is not followed). Throws InOutError with the file error code on failure.
+// meanwhile is not followed). Throws FileError with the file error code on failure.
 std::string ReadFileBytes(const std::filesystem::path& file);
 
 // ReadFileBytes followed by SplitTextLines.
 std::vector<std::string> ReadTextFileLines(const std::filesystem::path& file);
 
-// The lines of several files, in order, read straight into one buffer. Throws InOutError for
+// The lines of several files, in order, read straight into one buffer. Throws FileError for
 // the first file that cannot be opened, then for the first that cannot be read.
 TextLines ReadTextLines(std::span<const std::filesystem::path> files);
 
 // How one file of ReadEveryTextFile went.
 struct TextFileRead {
     std::size_t firstLine = 0;  // where its lines begin; they end where the next file's begin
-    std::exception_ptr failure; // InOutError (or std::bad_alloc) when it gave no lines
+    std::exception_ptr failure; // FileError (or std::bad_alloc) when it gave no lines
 };
 
 // The lines of several files as ReadTextLines reads them, except that a file that cannot be

@@ -1,9 +1,9 @@
 #include "checker/CatalogueRead.h"
 
-#include "browser/ErrorBoxText.h"
 #include "catalogue/Catalogue.h"
-#include "catalogue/DiscPath.h"
-#include "catalogue/IoError.h"
+#include "errors/ErrorBoxText.h"
+#include "errors/FileError.h"
+#include "files/DiscPath.h"
 
 #include <algorithm>
 #include <new>
@@ -149,8 +149,9 @@ void ReportText(const std::string& file, const FileDrops& drops, std::size_t cou
 void ReportFailure(const std::exception_ptr& failure, const std::string& file, Findings& findings) {
     try {
         std::rethrow_exception(failure);
-    } catch (const InOutError& e) {
-        const bool missing = e.code() == io_code::FileNotFound || e.code() == io_code::PathNotFound;
+    } catch (const FileError& e) {
+        const bool missing =
+            e.code() == file_error::FileNotFound || e.code() == file_error::PathNotFound;
         findings.push_back(
             {missing ? Kind::CatalogueFileMissing : Kind::CatalogueFileUnreadable,
              {file, 0},

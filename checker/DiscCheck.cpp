@@ -1,13 +1,13 @@
 #include "checker/DiscCheck.h"
 
-#include "catalogue/DiscFolders.h"
-#include "catalogue/IoError.h"
 #include "checker/CatalogueRead.h"
 #include "checker/DiscTree.h"
 #include "checker/ItemCheck.h"
 #include "checker/MenuCheck.h"
 #include "checker/RecordCheck.h"
 #include "checker/TreeCheck.h"
+#include "errors/FileError.h"
+#include "files/DiscFolders.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,10 +1,10 @@
 #include "checker/ItemCheck.h"
 
-#include "catalogue/DiscPath.h"
 #include "catalogue/SectionTable.h"
 #include "checker/DiscTree.h"
 #include "checker/MenuCheck.h"
 #include "checker/PathCheck.h"
+#include "files/DiscPath.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #include "checker/PathCheck.h"
 
-#include "catalogue/Cp1251.h"
+#include "text/Cp1251.h"
 
 #include <unicode/utf8.h>
 #include <vector>

@@ -1,10 +1,10 @@
 #include "checker/PictureCheck.h"
 
-#include "browser/ErrorBoxText.h"
-#include "browser/JpegPicture.h"
-#include "browser/PictureFile.h"
-#include "catalogue/Failure.h"
 #include "checker/PathCheck.h"
+#include "errors/ErrorBoxText.h"
+#include "errors/Failure.h"
+#include "picture/JpegPicture.h"
+#include "picture/PictureFile.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,8 +1,8 @@
 #include "checker/RecordCheck.h"
 
 #include "catalogue/CatalogueOrder.h"
-#include "catalogue/Cp1251.h"
 #include "catalogue/SectionTable.h"
+#include "text/Cp1251.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,10 +1,10 @@
 #include "checker/TreeCheck.h"
 
-#include "catalogue/DiscPath.h"
-#include "catalogue/IoError.h"
 #include "catalogue/SectionTable.h"
 #include "checker/DiscTree.h"
 #include "checker/PathCheck.h"
+#include "errors/FileError.h"
+#include "files/DiscPath.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -5,7 +5,7 @@
 #   scripts/build-windows.sh [-DNAME=VALUE ...]    options for CMake, e.g. -DDISC_WEB_LINK=URL
 #
 #  1. The Linux build in build/ (BUILD_DIR names another) makes what both programs share: the
-#     catalogue order's table, the painted artwork and the icon (and preview_artwork, which
+#     catalogue order's and code page's tables, the painted artwork and the icon (and preview_artwork, which
 #     the tests compare the window with). Only those are built here.
 #  2. libjpeg-turbo from Debian's source package, once (scripts/build-libjpeg-windows.sh).
 #  3. The program with cmake/mingw-w64-x86_64.cmake. It opens the same web address as the
@@ -22,7 +22,7 @@ fi
 
 # Configured as scripts/build.sh does.
 cmake -S . -B "$host_dir" -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" >/dev/null
-cmake --build "$host_dir" -j2 --target disc_catalogue_tables disc_artwork_pictures \
+cmake --build "$host_dir" -j2 --target disc_catalogue_tables disc_text_tables disc_artwork_pictures \
     disc_program_icon preview_artwork >/dev/null
 
 jpeg=$(scripts/build-libjpeg-windows.sh "$windows_dir/deps")

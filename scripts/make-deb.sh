@@ -2,7 +2,7 @@
 # Makes the Debian package of the browser from the Release build:
 # OUT_DIR/disc-browser_VERSION_ARCH.deb (default OUT_DIR: build-deb), with
 #   /usr/bin/disc-browser        the command that starts the browser in a disc's folder
-#   /usr/lib/disc-browser/       the browser, titled as the disc's own program (ui/installed_main.cpp)
+#   /usr/lib/disc-browser/       the browser, titled as the disc's own program (qt/installed_main.cpp)
 #   /usr/bin/disc-check          the publishers' checker
 # and the desktop entry, AppStream metainfo, icons, man pages and copyright (packaging/).
 # The version is the top entry of packaging/changelog; the dependencies are what
@@ -24,9 +24,9 @@ done
 if [ "${SKIP_BUILD:-0}" != 1 ]; then
     BUILD_DIR=$build "$root/scripts/build.sh"
 fi
-browser=$build/ui/disc-browser
+browser=$build/qt/disc-browser
 checker=$build/checker/disc-check
-icons=$build/assets/icons
+icons=$build/artwork/icons
 for made in "$browser" "$checker" "$icons"; do
     [ -e "$made" ] || { echo "$made is missing: build the Release tree first" >&2; exit 1; }
 done

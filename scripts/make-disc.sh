@@ -9,7 +9,7 @@
 # (.linux/lib/), rebuilt without any code so that it maps from a noexec mount too; the
 # launcher links it into the unpacked folder. Library search paths are relative ($ORIGIN).
 # Usage: scripts/make-disc.sh SOURCE_DISC OUT_DIR
-#   PROGRAM  the executable (default: build/ui/autorun)
+#   PROGRAM  the executable (default: build/qt/autorun)
 #   DISC_NAME  the name desktops show for the disc (default: the source folder's name)
 #   WINDOWS_PROGRAM  the Windows program, added as autorun.exe with an autorun.inf (default:
 #              build-windows/autorun.exe where it exists; set and empty: none)
@@ -23,7 +23,7 @@ if [ $# -ne 2 ]; then
 fi
 source_disc=$1
 out=$2
-program=${PROGRAM:-$root/build/ui/autorun}
+program=${PROGRAM:-$root/build/qt/autorun}
 
 for tool in patchelf objdump ldd qtpaths6 nm readelf xz tar "${CC:-cc}"; do
     command -v "$tool" >/dev/null || { echo "$tool is missing (scripts/install-deps.sh)" >&2; exit 1; }

@@ -9,10 +9,10 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     cat >&2 <<MSG
 There is no display to show the browser on (DISPLAY is not set).
 Run it on a virtual display instead:
-    cd "$root/sample-disc" && xvfb-run -s "-screen 0 1024x768x24" "$root/build/ui/autorun"
-or take a screenshot of it with: tests/ui/screenshot.sh shot.png
+    cd "$root/sample-disc" && xvfb-run -s "-screen 0 1024x768x24" "$root/build/qt/autorun"
+or take a screenshot of it with: tests/qt/screenshot.sh shot.png
 MSG
     exit 1
 fi
 cd sample-disc
-exec "$root/build/ui/autorun"
+exec "$root/build/qt/autorun"

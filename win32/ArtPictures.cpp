@@ -1,6 +1,6 @@
 #include "win32/ArtPictures.h"
 
-#include "assets/ArtworkPictures.h"
+#include "artwork/ArtworkPictures.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "assets/RunLengthRows.h"
-#include "browser/WindowLayout.h"
+#include "artwork/RunLengthRows.h"
+#include "window/WindowLayout.h"
 
 #include <windows.h>
 

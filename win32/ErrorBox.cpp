@@ -1,7 +1,7 @@
 #include "win32/ErrorBox.h"
 
-#include "browser/ErrorBoxText.h"
-#include "catalogue/WideText.h"
+#include "errors/ErrorBoxText.h"
+#include "text/WideText.h"
 
 #include <deque>
 

@@ -1,6 +1,6 @@
 #include "win32/Label.h"
 
-#include "browser/CaptionText.h"
+#include "text/CaptionText.h"
 #include "win32/Fonts.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "browser/WindowLayout.h"
 #include "win32/TextWrap.h"
+#include "window/WindowLayout.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "browser/JpegPicture.h"
+#include "picture/JpegPicture.h"
 
 namespace disc::win32 {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "browser/Browser.h"
-#include "win32/Controls.h"
+#include "win32/ControlSet.h"
 #include "win32/ListKeys.h"
 #include "win32/MainWindowAccessible.h"
 #include "win32/MainWindowView.h"

@@ -1,6 +1,6 @@
 #include "win32/MainWindowAccessible.h"
 
-#include "catalogue/WideText.h"
+#include "text/WideText.h"
 #include "win32/AccessibleObject.h"
 #include "win32/MainWindow.h"
 

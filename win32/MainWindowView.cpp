@@ -1,6 +1,6 @@
 #include "win32/MainWindowView.h"
 
-#include "browser/JpegPicture.h"
+#include "picture/JpegPicture.h"
 #include "win32/MainWindow.h"
 #include "win32/ScreenshotWindow.h"
 

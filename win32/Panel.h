@@ -1,6 +1,6 @@
 #pragma once
 
-#include "win32/Controls.h"
+#include "win32/ControlSet.h"
 #include "win32/Window.h"
 
 namespace disc::win32 {

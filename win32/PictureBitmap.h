@@ -1,7 +1,7 @@
 #pragma once
 
-#include "browser/PictureImage.h"
-#include "browser/PreviewLayout.h"
+#include "picture/PictureImage.h"
+#include "picture/PreviewLayout.h"
 
 #include <windows.h>
 

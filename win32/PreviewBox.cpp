@@ -1,6 +1,6 @@
 #include "win32/PreviewBox.h"
 
-#include "browser/PreviewLayout.h"
+#include "picture/PreviewLayout.h"
 
 namespace disc::win32 {
 

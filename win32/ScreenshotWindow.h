@@ -1,6 +1,6 @@
 #pragma once
 
-#include "browser/ScreenshotSize.h"
+#include "picture/ScreenshotSize.h"
 #include "win32/LazyPicture.h"
 #include "win32/Window.h"
 

@@ -1,6 +1,6 @@
 #include "win32/ShellOpener.h"
 
-#include "catalogue/WideText.h"
+#include "text/WideText.h"
 
 #include <shellapi.h>
 

@@ -12,12 +12,12 @@
 # folder and reads only what the browser itself reads from the disc. What is read depends on the read-ahead of the device: as root,
 # the discs are put on a loop-mounted file system with a CD drive's 128 KB read-ahead
 # (otherwise they are measured where they are, with this machine's, and the figure is higher).
-# Usage: bench/disc/disc-read.sh [runs]   (needs build/ui/autorun and build/bench/startup_probe)
+# Usage: bench/disc/disc-read.sh [runs]   (needs build/qt/autorun and build/bench/startup_probe)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 runs=${1:-3}
-program=${PROGRAM:-$root/build/ui/autorun}
+program=${PROGRAM:-$root/build/qt/autorun}
 probe=${PROBE:-$root/build/bench/startup_probe}
 work=$(mktemp -d)
 xvfb=
@@ -73,7 +73,7 @@ cp "$measured/probe/Data/Java/Data/AlienInvasion/foto.jpg" "$measured/probe/Data
 cp -R "$measured/probe" "$measured/probe-nox"
 find "$measured/probe-nox" -type f -exec chmod a-x {} +
 
-source "$root/tests/e2e/virtual-display.sh"
+source "$root/tests/support/virtual-display.sh"
 start_virtual_display
 unset QT_QPA_PLATFORM
 export XDG_RUNTIME_DIR=$work/runtime

@@ -2,7 +2,7 @@
 # How long a start through the disc's launcher takes, to the browser's mapped window on Xvfb,
 # beside starting the program directly; the page cache warm (each way is started once before
 # the runs, and the runs go round the ways in turn). The ways:
-#   direct, as built       build/ui/autorun on the disc folder, with the system's Qt
+#   direct, as built       build/qt/autorun on the disc folder, with the system's Qt
 #   direct, disc program   the disc's program as unpacked, started by the loader as the
 #                          launcher starts it, without the launcher
 #   launcher, kept copy    a later start in a login session: the copy kept in the runtime folder
@@ -14,15 +14,15 @@
 # The clock starts just before the process is started and stops when bench/disc/map-watch.c
 # sees the window mapped.
 # Usage: bench/disc/start-time.sh [runs]   (DISC names a disc folder made by make-disc.sh;
-#        without it one is made from the sample disc and build/ui/autorun)
+#        without it one is made from the sample disc and build/qt/autorun)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 runs=${1:-10}
-program=${PROGRAM:-$root/build/ui/autorun}
+program=${PROGRAM:-$root/build/qt/autorun}
 work=$(mktemp -d)
 xvfb=
-source "$root/tests/e2e/virtual-display.sh"
+source "$root/tests/support/virtual-display.sh"
 cleanup() {
     stop_process "$xvfb"
     rm -rf "$work"
@@ -149,14 +149,14 @@ done
 printf '  %-42s %5.2f MB  %5.2f s\n' "the copy kept for the session (later starts)" 0 0
 
 # A system lacking a library: how soon the launcher says so (no dialog tool reaches a display).
-if "$root/tests/disc/without-system-qt.sh" true 2>/dev/null; then
+if "$root/tests/disc-kit/without-system-qt.sh" true 2>/dev/null; then
     fastest() { # command... -> the fastest of the runs, in ms
         local best='' ms start
         for ((run = 0; run < runs; ++run)); do
             rm -rf "$work/fresh" && mkdir -m 700 "$work/fresh"
             start=${EPOCHREALTIME/./}
             HIDE_LIBRARIES='libfontconfig\.so.*' DISPLAY=:99999 XDG_RUNTIME_DIR=$work/fresh \
-                "$root/tests/disc/without-system-qt.sh" "$@" >/dev/null 2>&1 || true
+                "$root/tests/disc-kit/without-system-qt.sh" "$@" >/dev/null 2>&1 || true
             ms=$(((${EPOCHREALTIME/./} - start) / 1000))
             [ -z "$best" ] || [ "$ms" -lt "$best" ] && best=$ms
         done

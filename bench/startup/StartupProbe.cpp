@@ -13,16 +13,16 @@
 // Prints "frame_at_us" (the wall clock when the first frame was done, in microseconds since
 // the epoch) and "peak_rss_kib"; with a last argument "--smaps", also the resident memory of
 // each mapping, largest first, to see where it goes.
-#include "browser/JpegPicture.h"
-#include "browser/PictureFile.h"
-#include "browser/PreviewLayout.h"
-#include "ui/AppTitle.h"
-#include "ui/BundledFiles.h"
-#include "ui/DesktopOpener.h"
-#include "ui/Fonts.h"
-#include "ui/LazyPicture.h"
-#include "ui/LazyPictureBox.h"
-#include "ui/MainWindow.h"
+#include "picture/JpegPicture.h"
+#include "picture/PictureFile.h"
+#include "picture/PreviewLayout.h"
+#include "qt/AppTitle.h"
+#include "qt/BundledFiles.h"
+#include "qt/DesktopOpener.h"
+#include "qt/Fonts.h"
+#include "qt/LazyPicture.h"
+#include "qt/LazyPictureBox.h"
+#include "qt/MainWindow.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -12,17 +12,17 @@
 # page cache (dd iflag=nocache on every file), a start up to the first complete frame, then
 # fincore over the folder (Wine's own files are the system's, not the disc's).
 # Usage: bench/windows/windows-figures.sh [runs]   (needs build-windows/autorun.exe and
-#        build/ui/autorun: scripts/build.sh and scripts/build-windows.sh)
+#        build/qt/autorun: scripts/build.sh and scripts/build-windows.sh)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 runs=${1:-5}
 windows_program=${WINDOWS_PROGRAM:-$root/build-windows/autorun.exe}
-linux_program=${PROGRAM:-$root/build/ui/autorun}
+linux_program=${PROGRAM:-$root/build/qt/autorun}
 work=$(mktemp -d)
 xvfb=
 app=
-source "$root/tests/e2e/virtual-display.sh"
+source "$root/tests/support/virtual-display.sh"
 # Wine as the tests run it: a Russian user locale (for the program only; the figures are
 # printed in the C locale).
 export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=

@@ -1,7 +1,7 @@
 // The pictures the build painted, as both programs read them: the toolkit-free decoder gives
 // back exactly the pixels that were painted, in this build (Linux or Windows) too.
-#include "assets/ArtworkPictures.h"
-#include "assets/RunLengthRows.h"
+#include "artwork/ArtworkPictures.h"
+#include "artwork/RunLengthRows.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "assets/Artwork.h"
-#include "assets/ArtworkPalette.h"
+#include "artwork/Artwork.h"
+#include "artwork/ArtworkPalette.h"
 #include "tests/artwork/GuiEnvironment.h"
 
 #include <QGuiApplication>

@@ -1,9 +1,9 @@
 // The artwork the build painted must be exactly what painting gives, and the run-length coding
 // must refuse a stream that does not describe its picture rather than read or write past it.
-#include "assets/PrerenderedArtwork.h"
-#include "assets/Artwork.h"
-#include "assets/PaintedArtwork.h"
-#include "assets/RunLengthImage.h"
+#include "artwork/PrerenderedArtwork.h"
+#include "artwork/Artwork.h"
+#include "artwork/PaintedArtwork.h"
+#include "artwork/RunLengthImage.h"
 #include "tests/artwork/GuiEnvironment.h"
 
 #include <QGuiApplication>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "browser/Browser.h"
-#include "catalogue/Cp1251.h"
 #include "catalogue/SectionTable.h"
 #include "tests/browser/FakeView.h"
-#include "tests/core/TempDir.h"
+#include "tests/support/TempDir.h"
+#include "text/Cp1251.h"
 
 #include <gtest/gtest.h>
 #include <memory>

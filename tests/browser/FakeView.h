@@ -1,7 +1,7 @@
 #pragma once
 
 #include "browser/BrowserView.h"
-#include "catalogue/Failure.h"
+#include "errors/Failure.h"
 
 #include <array>
 #include <set>

@@ -1,4 +1,4 @@
-#include "catalogue/IoError.h"
+#include "errors/FileError.h"
 #include "tests/browser/BrowserFixture.h"
 
 namespace disc::test {
@@ -45,7 +45,7 @@ TEST_F(StartupTest, AMissingCatalogueFileStopsTheSequence) {
     try {
         browser->RunStartupSequence();
         FAIL() << "started without dbjava.mob";
-    } catch (const InOutError& e) {
+    } catch (const FileError& e) {
         EXPECT_STREQ(e.what(), "File not found");
     }
     EXPECT_EQ(Caption(MenuControl(1)), "");

@@ -5,7 +5,7 @@
 #include "catalogue/Catalogue.h"
 #include "checker/CatalogueRead.h"
 #include "checker/RecordCheck.h"
-#include "tests/core/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 // A small disc for the checker's tests that checks clean: one folder item in section 6 with
 // its preview and enlarged picture, and a menu file whose every caption line has a caption.
 
-#include "catalogue/Cp1251.h"
-#include "tests/core/TempDir.h"
 #include "tests/picture/JpegTestImages.h"
+#include "tests/support/TempDir.h"
+#include "text/Cp1251.h"
 
 #include <set>
 #include <string>

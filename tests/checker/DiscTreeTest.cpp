@@ -3,7 +3,7 @@
 
 #include "checker/DiscTree.h"
 #include "tests/checker/Unprivileged.h"
-#include "tests/core/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

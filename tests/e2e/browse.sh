@@ -4,13 +4,13 @@
 # closing the Screenshot window and then the close area. The opener also notes its
 # environment: the loader's and Qt's settings must reach it as the browser was given them
 # (none of the browser's own), and nothing the launcher set for the browser alone.
-#   AUTORUN    what to start (default: build/ui/autorun), in the disc's folder
+#   AUTORUN    what to start (default: build/qt/autorun), in the disc's folder
 #   DISC_ROOT  the disc (default: sample-disc)
 #   GIVEN_ENVIRONMENT  NAME=VALUE lines given to what is started, as a user's settings
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
-autorun=${AUTORUN:-$root/build/ui/autorun}
+autorun=${AUTORUN:-$root/build/qt/autorun}
 disc=$(cd "${DISC_ROOT:-$root/sample-disc}" && pwd)
 work=$(mktemp -d)
 log=$work/opened.log
@@ -25,7 +25,7 @@ env -0 >"$OPENED_LOG.environment"
 SH
 chmod +x "$work/bin/xdg-open"
 
-source "$root/tests/e2e/virtual-display.sh"
+source "$root/tests/support/virtual-display.sh"
 start_session
 
 fail() {

@@ -5,8 +5,8 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
-ui_tests=${UI_TESTS:-$root/build/tests/ui/ui_tests}
+qt_tests=${QT_TESTS:-$root/build/tests/qt/qt_tests}
 
-source "$root/tests/e2e/virtual-display.sh"
+source "$root/tests/support/virtual-display.sh"
 start_session
-"$ui_tests" --gtest_filter='*TheFirstFrameAlreadyShowsTheCatalogue:*OpensAtThePictureSizeFromTheFirstFrame'
+"$qt_tests" --gtest_filter='*TheFirstFrameAlreadyShowsTheCatalogue:*OpensAtThePictureSizeFromTheFirstFrame'

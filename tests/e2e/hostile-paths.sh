@@ -7,7 +7,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
-autorun=${AUTORUN:-$root/build/ui/autorun}
+autorun=${AUTORUN:-$root/build/qt/autorun}
 work=$(mktemp -d)
 cp1251() { printf '%s' "$1" | iconv -f utf-8 -t cp1251; }
 disc=$work/$(cp1251 'Диск')
@@ -41,7 +41,7 @@ exit 1
 SH
 chmod +x "$work/bin/xdg-open"
 
-source "$root/tests/e2e/virtual-display.sh"
+source "$root/tests/support/virtual-display.sh"
 start_session --no-window-manager
 fail() {
     echo "FAIL: $*" >&2

@@ -5,10 +5,10 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
-autorun=${AUTORUN:-$root/build/ui/autorun}
+autorun=${AUTORUN:-$root/build/qt/autorun}
 work=$(mktemp -d)
 
-source "$root/tests/e2e/virtual-display.sh"
+source "$root/tests/support/virtual-display.sh"
 start_session
 
 fail() {

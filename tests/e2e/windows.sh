@@ -8,7 +8,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
-autorun=${AUTORUN:-$root/build/ui/autorun}
+autorun=${AUTORUN:-$root/build/qt/autorun}
 work=$(mktemp -d)
 log=$work/opened.log
 : >"$log"
@@ -20,7 +20,7 @@ printf '%s|%s\n' "$#" "$1" >>"$OPENED_LOG"
 SH
 chmod +x "$work/bin/xdg-open"
 
-source "$root/tests/e2e/virtual-display.sh"
+source "$root/tests/support/virtual-display.sh"
 start_session
 
 fail() {

@@ -1,8 +1,8 @@
 // Fuzzes the catalogue loader: the input is split into the eight catalogue files, written to a
 // scratch disc, and loaded.
 #include "catalogue/Catalogue.h"
-#include "catalogue/Failure.h"
-#include "tests/core/TempDir.h"
+#include "errors/Failure.h"
+#include "tests/support/TempDir.h"
 
 #include <cstdint>
 #include <filesystem>

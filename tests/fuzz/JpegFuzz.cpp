@@ -1,6 +1,6 @@
 // Fuzzes the JPEG picture type: header at load, then the full decode.
-#include "browser/JpegPicture.h"
-#include "catalogue/Failure.h"
+#include "errors/Failure.h"
+#include "picture/JpegPicture.h"
 
 #include <cstdint>
 #include <string>

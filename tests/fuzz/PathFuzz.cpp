@@ -2,9 +2,9 @@
 // (or beside it through ".."), never crash; remembering listings, dropping them to stay in a
 // small budget, or looking names up one by one, never changes the result; a path with a NUL
 // names no file.
-#include "catalogue/DiscFolders.h"
-#include "catalogue/DiscPath.h"
-#include "tests/core/TempDir.h"
+#include "files/DiscFolders.h"
+#include "files/DiscPath.h"
+#include "tests/support/TempDir.h"
 
 #include <cstdint>
 #include <filesystem>

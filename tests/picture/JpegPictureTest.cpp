@@ -1,8 +1,8 @@
-#include "browser/JpegPicture.h"
-#include "browser/JpegError.h"
-#include "tests/core/TempDir.h"
+#include "picture/JpegPicture.h"
+#include "picture/JpegError.h"
 #include "tests/picture/AllocationProbe.h"
 #include "tests/picture/JpegTestImages.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 // JPEG files made for the tests with libjpeg's own compressor, plus ways to damage them.
 
-#include "browser/PictureImage.h"
+#include "picture/PictureImage.h"
 
 #include <cstdint>
 #include <string>

@@ -1,9 +1,9 @@
-#include "browser/PictureFile.h"
-#include "browser/JpegPicture.h"
-#include "browser/PictureType.h"
-#include "catalogue/SystemError.h"
-#include "tests/core/TempDir.h"
+#include "picture/PictureFile.h"
+#include "errors/SystemErrorText.h"
+#include "picture/JpegPicture.h"
+#include "picture/PictureType.h"
 #include "tests/picture/JpegTestImages.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

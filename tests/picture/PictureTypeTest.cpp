@@ -1,4 +1,4 @@
-#include "browser/PictureType.h"
+#include "picture/PictureType.h"
 
 #include <gtest/gtest.h>
 

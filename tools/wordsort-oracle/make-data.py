@@ -3,10 +3,10 @@
 the build and the tests use:
 
   catalogue/data/wordsort-byte-keys.txt   the sort key of every byte alone: WordSort's weights
-  tests/core/data/wordsort-byte-pairs.txt every byte against every byte
-  tests/core/data/wordsort-cases.txt      hand-picked and generated texts in Windows' order
-  tests/core/data/wordsort-keys.txt       texts with the exact key Windows gives them
-  tests/core/data/wordsort-disc-sorted.txt  wordsort-disc.txt sorted as the catalogue is
+  tests/catalogue/data/wordsort-byte-pairs.txt every byte against every byte
+  tests/catalogue/data/wordsort-cases.txt      hand-picked and generated texts in Windows' order
+  tests/catalogue/data/wordsort-keys.txt       texts with the exact key Windows gives them
+  tests/catalogue/data/wordsort-disc-sorted.txt  wordsort-disc.txt sorted as the catalogue is
 
 Run from anywhere: tools/wordsort-oracle/make-data.py
 """
@@ -18,7 +18,7 @@ import subprocess
 HERE = pathlib.Path(__file__).resolve().parent
 ROOT = HERE.parent.parent
 ORACLE = HERE / "oracle.sh"
-TEST_DATA = ROOT / "tests/core/data"
+TEST_DATA = ROOT / "tests/catalogue/data"
 
 
 def ask(mode, lines):
