@@ -25,8 +25,7 @@ bool SessionBusToJoin(std::string_view address, std::string_view runtimeFolder, 
         return false;
     const std::string socket = std::string(runtimeFolder) + "/bus";
     struct stat status;
-    return ::stat(socket.c_str(), &status) == 0 && S_ISSOCK(status.st_mode) &&
-           status.st_uid == uid;
+    return ::stat(socket.c_str(), &status) == 0 && S_ISSOCK(status.st_mode) && status.st_uid == uid;
 }
 
 void StartNoSessionBus() {

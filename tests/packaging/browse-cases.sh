@@ -44,6 +44,9 @@ disc "$work/utf16"
 { printf '\xFF\xFE' && printf '[autorun]\r\nopen=ДИСК.EXE\r\n' | iconv -f UTF-8 -t UTF-16LE; } \
     >"$work/utf16/autorun.inf"
 disc "$work/windows-1251" '[autorun]\r\nopen=\xC4\xC8\xD1\xCA.EXE\r\n'
+# "П№1.EXE" in Windows-1251, whose bytes are also UTF-8 (of "Ϲ1"): read as Windows reads them.
+disc "$work/also-utf-8" '[autorun]\r\nopen=\xCF\xB9\x31.EXE\r\n'
+disc "$work/drive" '[autorun]\r\nopen=C:SETUP.EXE\r\n'
 disc "$work/no-open" '[autorun]\r\nicon=disc.ico\r\nlabel=Disc\r\n'
 disc "$work/empty-open" '[autorun]\r\nopen=\r\n'
 disc "$work/binary" '\x00\xff\xfe\x01[autorun\x00open=\x80\x81'
@@ -95,6 +98,8 @@ cases=(
     "quoted with blanks   |$work             |$work/quoted      |C |-       |Mobile soft |$work/quoted                 |0|"
     "UTF-16               |$work             |$work/utf16       |C |-       |Диск        |$work/utf16                  |0|"
     "Windows-1251         |$work             |$work/windows-1251|C |-       |Диск        |$work/windows-1251           |0|"
+    "1251 that reads as UTF-8|$work          |$work/also-utf-8  |C |-       |П№1         |$work/also-utf-8             |0|"
+    "a drive's letter     |$work             |$work/drive       |C |-       |Setup       |$work/drive                  |0|"
     "no open=             |$work             |$work/no-open     |C |-       |disc-browser|$work/no-open                |0|"
     "empty open=          |$work             |$work/empty-open  |C |-       |disc-browser|$work/empty-open             |0|"
     "binary junk          |$work             |$work/binary      |C |-       |disc-browser|$work/binary                 |0|"

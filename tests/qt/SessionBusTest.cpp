@@ -1,5 +1,5 @@
-#include "qt/OpenedProgramEnvironment.h"
 #include "qt/SessionBus.h"
+#include "qt/OpenedProgramEnvironment.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,8 +60,7 @@ TEST(SessionBusToJoin, IsTheAddressGivenOrTheUsersOwnSocketInTheRuntimeFolder) {
         {"nothing at all", "", "", me, false},
         {"a runtime folder without a bus", "", QFile::encodeName(empty.path()).toStdString(), me,
          false},
-        {"a plain file named bus", "", QFile::encodeName(withFile.path()).toStdString(), me,
-         false},
+        {"a plain file named bus", "", QFile::encodeName(withFile.path()).toStdString(), me, false},
         {"the user's bus socket", "", socketFolder, me, true},
         {"another user's bus socket", "", socketFolder, me + 1, false},
         {"a runtime folder that is not there", "", "/nonexistent/runtime", me, false},
