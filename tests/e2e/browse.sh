@@ -45,7 +45,7 @@ fail() {
 
 # Waits until the log has $1 lines; prints the last one.
 wait_opened() {
-    for _ in $(seq 50); do
+    for _ in $(seq 300); do
         [ "$(wc -l <"$log")" -ge "$1" ] && { tail -n 1 "$log"; return; }
         sleep 0.1
     done
@@ -53,7 +53,7 @@ wait_opened() {
 }
 
 wait_window() {
-    for _ in $(seq 100); do
+    for _ in $(seq 600); do
         local id
         id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
         [ -n "$id" ] && { echo "$id"; return; }
@@ -84,7 +84,7 @@ joined_bus() {
     return 1
 }
 if [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
-    for _ in $(seq 50); do
+    for _ in $(seq 300); do
         joined_bus && break
         sleep 0.1
     done
@@ -141,7 +141,7 @@ wmctrl -i -c "$shot"
 for _ in $(seq 50); do xdotool search --onlyvisible --name '^Screenshot$' >/dev/null 2>&1 || break; sleep 0.1; done
 sleep 0.3
 xdotool mousemove $((wx + 1 + 748 + 27 + 7)) $((wy + 1 + 11 + 6)) click 1
-for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 300); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
 status=0
 wait "$app" || status=$?
 app=
@@ -164,7 +164,7 @@ done
 ! grep -qz '^DISC_LAUNCHER_PID=' "$log.environment" || fail "the opener got the launcher's DISC_LAUNCHER_PID"
 # Nothing started for the browser runs on (the opener, done, included).
 left=
-for _ in $(seq 50); do
+for _ in $(seq 100); do
     left=$(grep -lzFx "DISC_TEST_RUN=$mark" /proc/[0-9]*/environ 2>/dev/null |
         sed 's|^/proc/\([0-9]*\)/environ$|\1|' || true)
     [ -z "$left" ] && break

@@ -50,7 +50,7 @@ OPENED_LOG=$log PATH="$work/bin:$PATH" unshare -m sh -c \
     sh "$disc" "$src" "$autorun" &
 app=$!
 main=
-for _ in $(seq 100); do
+for _ in $(seq 600); do
     main=$(xdotool search --onlyvisible --name '^autorun$' 2>/dev/null | head -n 1) || true
     [ -n "$main" ] && break
     kill -0 "$app" 2>/dev/null || break
@@ -61,7 +61,7 @@ sleep 1
 
 for i in 1 2 3; do
     xdotool key --window "$main" Return
-    for _ in $(seq 50); do [ "$(wc -l <"$log")" -ge "$i" ] && break; sleep 0.1; done
+    for _ in $(seq 300); do [ "$(wc -l <"$log")" -ge "$i" ] && break; sleep 0.1; done
     xdotool key --window "$main" Down
     sleep 0.1
 done

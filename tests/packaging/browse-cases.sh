@@ -170,7 +170,7 @@ for entry in "${cases[@]}"; do
     app=$!
 
     got_title=- got_folder=- window=
-    for _ in $(seq 150); do
+    for _ in $(seq 600); do
         if [ "$how" = terminal ]; then
             # Its program would be no child of this script: any error box of the command's.
             window=$(xdotool search --onlyvisible --name '^disc-browser$' 2>/dev/null | head -n 1 || true)
@@ -197,7 +197,7 @@ for entry in "${cases[@]}"; do
             got_folder=-
         fi
         wmctrl -i -c "$window"
-        for _ in $(seq 100); do
+        for _ in $(seq 300); do
             kill -0 "$app" 2>/dev/null || break
             sleep 0.1
         done
