@@ -41,18 +41,12 @@ uint32_t NameHash(std::string_view name) {
 // Every item its own colour, the same in its preview and its enlarged picture: one of a few
 // hues, lighter or darker.
 Colour NameColour(std::string_view name) {
-    static constexpr std::array<Colour, 12> kHues{{{200, 60, 50},
-                                                   {220, 120, 40},
-                                                   {200, 160, 40},
-                                                   {120, 160, 50},
-                                                   {50, 150, 90},
-                                                   {40, 150, 150},
-                                                   {50, 120, 190},
-                                                   {70, 80, 180},
-                                                   {120, 70, 170},
-                                                   {170, 60, 140},
-                                                   {150, 100, 70},
-                                                   {90, 110, 130}}};
+    // clang-format off
+    static constexpr std::array<Colour, 12> kHues{{
+        {200, 60, 50}, {220, 120, 40}, {200, 160, 40}, {120, 160, 50}, {50, 150, 90},
+        {40, 150, 150}, {50, 120, 190}, {70, 80, 180}, {120, 70, 170}, {170, 60, 140},
+        {30, 130, 200}, {220, 80, 110}}};
+    // clang-format on
     const uint32_t hash = NameHash(name);
     const Colour hue = kHues[hash % kHues.size()];
     const int shade = static_cast<int>((hash >> 8) % 121) - 60;
