@@ -38,8 +38,8 @@ uint32_t NameHash(std::string_view name) {
     return hash;
 }
 
-// Every item its own colour, the same in its preview and its enlarged picture: one of a few
-// hues, lighter or darker.
+// An item's colour, the same in its preview and its enlarged picture: one of a few hues,
+// lighter or darker.
 Colour NameColour(std::string_view name) {
     // clang-format off
     static constexpr std::array<Colour, 12> kHues{{

@@ -1,5 +1,7 @@
 #include "sample-disc/generator/JpegFile.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>

@@ -5,8 +5,8 @@ What counts as a citation, in the repository's Markdown files (build trees left 
   * a test name: inline code that is one `group.Name` word, the group in lower case, the rest
     a GoogleTest name (an upper-case letter, "*" or "/" in it) or a script test's name
     (`e2e.hostile-paths`), not a file name (`qt.conf`). It must match a test of `ctest -N`,
-    "*" as a wildcard. The Windows build's own names (`win32.*`, `<group>.windows`) are
-    checked by the Windows build, the others by the Linux one.
+    "*" as a wildcard. The Windows build's own names (`win32.*`, and `<group>.windows` for the
+    groups it runs under Wine) are checked by the Windows build, the others by the Linux one.
   * a script or path: the first word of inline code, or of a command in a shell code block,
     when it holds "/" and starts with a top-level entry of the repository (`scripts/make-disc.sh`,
     `tests/qt`, `qt/MainWindowView` for its .h and .cpp) or `build/` (the build's output), or
@@ -19,7 +19,7 @@ A part this build leaves out (the fuzz tests, the benchmarks) is named after the
 its test group and its build folder are checked by a build that has them.
 
 Usage: cited_names.py ROOT BUILD_DIR (test-names | windows-test-names | paths | commands)
-                      [PART_LEFT_OUT...]
+                      [--windows-groups=GROUP,...] [PART_LEFT_OUT...]
 """
 
 import fnmatch
@@ -135,8 +135,9 @@ def is_test_name(text):
     return re.fullmatch(r"[a-z0-9_-]+", rest) is not None and rest not in FILE_EXTENSIONS
 
 
-def is_windows_name(name):
-    return name.startswith("win32.") or name.endswith(".windows")
+def is_windows_name(name, windows_groups):
+    group, _, rest = name.partition(".")
+    return group == "win32" or (rest == "windows" and group in windows_groups)
 
 
 def citations(root, doc):
@@ -168,8 +169,9 @@ def citations(root, doc):
 
 
 class Repository:
-    def __init__(self, root, build, left_out=()):
-        self.root, self.build, self.left_out = root, build, set(left_out)
+    def __init__(self, root, build, left_out=(), windows_groups=()):
+        self.root, self.build = root, build
+        self.left_out, self.windows_groups = set(left_out), set(windows_groups)
         self.top = {e for e in os.listdir(root)
                     if not e.startswith(".") and not is_build_tree(os.path.join(root, e))}
         self.files = {}  # file name -> paths, the repository's own and the build's programs
@@ -220,7 +222,7 @@ def check(repository, docs, kind, test_names=None, windows=False):
         for c in citations(repository.root, doc):
             place = f"{where}:{c.line}: "
             if kind in ("test-names", "windows-test-names") and c.kind == "test":
-                if (is_windows_name(c.text) != windows
+                if (is_windows_name(c.text, repository.windows_groups) != windows
                         or c.text.split(".")[0] in repository.left_out):
                     continue
                 if not fnmatch.filter(test_names, c.text):
@@ -264,7 +266,10 @@ def main(argv):
         return 2
     root, build, kind = os.path.abspath(argv[1]), os.path.abspath(argv[2]), argv[3]
     names = ctest_names(build) if kind.endswith("test-names") else None
-    repository = Repository(root, build, argv[4:])
+    options = [a for a in argv[4:] if a.startswith("--windows-groups=")]
+    windows_groups = options[-1].split("=", 1)[1].split(",") if options else []
+    left_out = [a for a in argv[4:] if not a.startswith("--")]
+    repository = Repository(root, build, left_out, windows_groups)
     docs = doc_files(root)
     problems = check(repository, docs, kind, names, kind == "windows-test-names")
     for p in problems:

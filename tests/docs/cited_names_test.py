@@ -17,6 +17,7 @@ TEST_NAMES = [
     "checker.Disc/FindingTest.PointsAtTheMistakeAndNothingElse/PathWithANulByte",
     "win32.autorun-hostile",
     "text.windows",
+    "e2e.windows",
 ]
 
 # (what the doc says, the check, the parts left out, what is found stale)
@@ -36,10 +37,13 @@ CASES = [
     # File names are no test names.
     ("`qt.conf`, `autorun.exe`, `program.tar.xz`, `libfontconfig.so.1`, `e.g.`", "test-names",
      [], []),
-    # The Windows build's names are its own; a part left out is checked elsewhere.
+    # The Windows build's names are its own (a Linux group's test may be called "windows");
+    # a part left out is checked elsewhere.
     ("`win32.autorun-gone`, `catalogue.windows`", "test-names", [], []),
     ("`win32.autorun-gone`, `win32.autorun-hostile`, `text.windows`", "windows-test-names", [],
      ["`win32.autorun-gone`"]),
+    ("`e2e.windows`, `e2e.window`", "test-names", [], ["`e2e.window`"]),
+    ("`e2e.windows`, `text.windows`", "windows-test-names", [], []),
     ("`fuzz.Catalogue`", "test-names", ["fuzz"], []),
     ("`fuzz.Catalogue`", "test-names", [], ["`fuzz.Catalogue`"]),
     # Scripts and paths in the repository and the build.
@@ -97,7 +101,8 @@ class CitedNamesTest(unittest.TestCase):
             with self.subTest(doc=doc, kind=kind):
                 readme = os.path.join(self.root, "README.md")
                 write(readme, textwrap.dedent(doc) + "\n")
-                repository = cited_names.Repository(self.root, self.build, left_out)
+                repository = cited_names.Repository(self.root, self.build, left_out,
+                                                    ["text", "catalogue", "win32"])
                 found = cited_names.check(repository, [readme], kind, TEST_NAMES,
                                           kind == "windows-test-names")
                 self.assertEqual(len(found), len(stale), found)
