@@ -1,10 +1,12 @@
 #!/bin/sh
-# Builds the generator and rewrites sample-disc/DB and sample-disc/Data.
-# The output is the same byte for byte on every run on the same machine (same Qt and fonts).
-# Usage: sample-disc/generate.sh   (BUILD_DIR chooses the build folder)
+# Builds the generator and rewrites sample-disc/DB and sample-disc/Data, the same bytes on any
+# machine with the project's packages (scripts/install-deps.sh): the pictures are painted with
+# integer arithmetic in the project's font file and written by libjpeg with fixed settings.
+# Usage: sample-disc/generate.sh   (BUILD_DIR names the build folder, default build/)
 set -eu
-here=$(cd "$(dirname "$0")" && pwd)
-build=${BUILD_DIR:-$here/../build-sample-disc}
-cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+build=${BUILD_DIR:-build}
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --target make_sample_disc -j2
-QT_QPA_PLATFORM=offscreen "$build/make_sample_disc" "$here"
+"$build/sample-disc/make_sample_disc" sample-disc

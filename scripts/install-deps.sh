@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     cmake g++ make pkg-config
-    qt6-base-dev libjpeg62-turbo-dev libicu-dev libxcb1-dev
+    qt6-base-dev libjpeg62-turbo-dev libicu-dev libxcb1-dev libfreetype-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2
     xvfb xauth xdotool x11-utils imagemagick openbox wmctrl

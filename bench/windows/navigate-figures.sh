@@ -17,7 +17,9 @@ work=$(mktemp -d)
 xvfb=
 app=
 source "$root/tests/support/virtual-display.sh"
-export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= LC_ALL=ru_RU.UTF-8
+export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+# Wine answers as a Russian Windows; the figures are printed in the C locale.
+russian=(env LC_ALL=ru_RU.UTF-8)
 cleanup() {
     stop_process "$app"
     wineserver -k 2>/dev/null || true
@@ -28,7 +30,7 @@ cleanup() {
 trap cleanup EXIT
 
 start_virtual_display
-wineboot -i </dev/null >/dev/null 2>&1
+"${russian[@]}" wineboot -i </dev/null >/dev/null 2>&1
 wineserver -w
 wineserver -p300 </dev/null >/dev/null 2>&1
 
@@ -37,14 +39,14 @@ for items in "${sizes[@]}"; do
     mkdir "$disc"
     cp -R "$root/sample-disc/DB" "$root/sample-disc/Data" "$disc/"
     for ((i = 1; i <= items; ++i)); do printf '1@Item %06d@Item%06d@\r\n' "$i" "$i"; done >"$disc/DB/dbjava.mob"
-    (cd "$disc" && exec wine "$program") >/dev/null 2>&1 &
+    (cd "$disc" && exec "${russian[@]}" wine "$program") >/dev/null 2>&1 &
     app=$!
     for _ in $(seq 600); do
         xdotool search --onlyvisible --name '^autorun$' >/dev/null 2>&1 && break
         sleep 0.1
     done
     began=$(date +%s%N)
-    nodes=$(wine "$probe" navigate autorun 2>/dev/null | wc -l)
+    nodes=$("${russian[@]}" wine "$probe" navigate autorun 2>/dev/null | wc -l)
     ended=$(date +%s%N)
     awk -v n="$items" -v nodes="$nodes" -v a="$began" -v b="$ended" \
         'BEGIN {printf "%7d items: %6.1f s for %d nodes, %.2f ms a node\n", n, (b - a) / 1e9, nodes, (b - a) / 1e6 / nodes}'

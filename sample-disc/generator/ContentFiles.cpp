@@ -1,7 +1,6 @@
 #include "sample-disc/generator/ContentFiles.h"
 
-#include <QString>
-#include <QStringEncoder>
+#include "text/Cp1251.h"
 
 #include <array>
 #include <cstdint>
@@ -29,74 +28,33 @@ uint32_t Crc32(std::string_view bytes) {
     return ~crc;
 }
 
-void Put16(std::string& out, uint32_t v) {
-    out.push_back(static_cast<char>(v & 0xFF));
-    out.push_back(static_cast<char>((v >> 8) & 0xFF));
-}
-
-void Put32(std::string& out, uint32_t v) {
-    Put16(out, v & 0xFFFF);
-    Put16(out, v >> 16);
-}
-
-struct ZipEntry {
-    std::string name;
-    std::string data;
-};
-
-// A ZIP archive with stored (uncompressed) entries.
-std::string StoredZip(const std::vector<ZipEntry>& entries) {
-    std::string archive;
-    std::string directory;
-    for (const auto& e : entries) {
-        const uint32_t crc = Crc32(e.data);
-        const auto size = static_cast<uint32_t>(e.data.size());
-        const auto offset = static_cast<uint32_t>(archive.size());
-
-        Put32(archive, 0x04034b50);
-        Put16(archive, 10);
-        Put16(archive, 0);
-        Put16(archive, 0);
-        Put16(archive, kDosTime);
-        Put16(archive, kDosDate);
-        Put32(archive, crc);
-        Put32(archive, size);
-        Put32(archive, size);
-        Put16(archive, static_cast<uint32_t>(e.name.size()));
-        Put16(archive, 0);
-        archive += e.name;
-        archive += e.data;
-
-        Put32(directory, 0x02014b50);
-        Put16(directory, 20);
-        Put16(directory, 10);
-        Put16(directory, 0);
-        Put16(directory, 0);
-        Put16(directory, kDosTime);
-        Put16(directory, kDosDate);
-        Put32(directory, crc);
-        Put32(directory, size);
-        Put32(directory, size);
-        Put16(directory, static_cast<uint32_t>(e.name.size()));
-        Put16(directory, 0);
-        Put16(directory, 0);
-        Put16(directory, 0);
-        Put16(directory, 0);
-        Put32(directory, 0);
-        Put32(directory, offset);
-        directory += e.name;
+// Little-endian fields of 2 or 4 bytes.
+void Put(std::string& out, std::initializer_list<std::pair<int, uint32_t>> fields) {
+    for (const auto& [bytes, value] : fields) {
+        for (int i = 0; i < bytes; ++i)
+            out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
     }
-    const auto directoryOffset = static_cast<uint32_t>(archive.size());
-    archive += directory;
-    Put32(archive, 0x06054b50);
-    Put16(archive, 0);
-    Put16(archive, 0);
-    Put16(archive, static_cast<uint32_t>(entries.size()));
-    Put16(archive, static_cast<uint32_t>(entries.size()));
-    Put32(archive, static_cast<uint32_t>(directory.size()));
-    Put32(archive, directoryOffset);
-    Put16(archive, 0);
-    return archive;
+}
+
+// A ZIP archive of one stored (uncompressed) file.
+std::string StoredZip(std::string_view name, std::string_view data) {
+    const uint32_t crc = Crc32(data), size = static_cast<uint32_t>(data.size());
+    const auto nameSize = static_cast<uint32_t>(name.size());
+    std::string zip;
+    // clang-format off
+    Put(zip, {{4, 0x04034b50}, {2, 10}, {2, 0}, {2, 0}, {2, kDosTime}, {2, kDosDate}, {4, crc},
+              {4, size}, {4, size}, {2, nameSize}, {2, 0}});
+    zip += name;
+    zip += data;
+    const auto directory = static_cast<uint32_t>(zip.size());
+    Put(zip, {{4, 0x02014b50}, {2, 20}, {2, 10}, {2, 0}, {2, 0}, {2, kDosTime}, {2, kDosDate},
+              {4, crc}, {4, size}, {4, size}, {2, nameSize}, {2, 0}, {2, 0}, {2, 0}, {2, 0},
+              {4, 0}, {4, 0}});
+    zip += name;
+    Put(zip, {{4, 0x06054b50}, {2, 0}, {2, 0}, {2, 1}, {2, 1},
+              {4, static_cast<uint32_t>(zip.size()) - directory}, {4, directory}, {2, 0}});
+    // clang-format on
+    return zip;
 }
 
 std::string MidletAttributes(std::string_view name) {
@@ -142,14 +100,10 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kManualCh
 } // namespace
 
 std::string ToCp1251(std::string_view utf8) {
-    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-    QStringEncoder encoder("windows-1251", QStringConverter::Flag::Stateless);
-    if (!encoder.isValid())
-        throw std::runtime_error("this Qt has no Windows-1251 encoder");
-    const QByteArray bytes = encoder.encode(text);
-    if (encoder.hasError())
+    std::string bytes = Utf8ToCp1251(utf8);
+    if (Cp1251ToUtf8(bytes) != utf8)
         throw std::invalid_argument("text without a Windows-1251 form: " + std::string(utf8));
-    return bytes.toStdString();
+    return bytes;
 }
 
 std::string CrLfText(std::span<const std::string> lines) {
@@ -174,7 +128,7 @@ std::string JarFile(std::string_view midletName) {
     std::string manifest = "Manifest-Version: 1.0\r\n";
     manifest += MidletAttributes(midletName);
     manifest += "\r\n";
-    return StoredZip({{"META-INF/MANIFEST.MF", manifest}});
+    return StoredZip("META-INF/MANIFEST.MF", manifest);
 }
 
 std::string JadFile(std::string_view midletName, size_t jarSize) {
@@ -216,23 +170,16 @@ std::string ThreeGpPlaceholder() {
 }
 
 std::string HtmlPage(std::string_view title, std::span<const std::string> paragraphs) {
-    std::vector<std::string> lines{
-        "<html>",
-        "<head>",
-        "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1251\">",
-        "<title>" + HtmlEscaped(title) + "</title>",
-        "</head>",
-        "<body bgcolor=\"#FFFFFF\" text=\"#000000\">",
-        "<h2>" + HtmlEscaped(title) + "</h2>",
-    };
+    const std::string heading = HtmlEscaped(title);
+    std::string page =
+        "<html>\r\n<head>\r\n<meta http-equiv=\"Content-Type\" content=\"text/html; "
+        "charset=windows-1251\">\r\n<title>" +
+        heading + "</title>\r\n</head>\r\n<body bgcolor=\"#FFFFFF\" text=\"#000000\">\r\n<h2>" +
+        heading + "</h2>\r\n";
     for (const auto& p : paragraphs)
-        lines.push_back("<p>" + HtmlEscaped(p) + "</p>");
-    lines.push_back("<hr>");
-    lines.push_back("<p><small>Мобильный диск. Все статьи публикуются с разрешения "
-                    "авторов.</small></p>");
-    lines.push_back("</body>");
-    lines.push_back("</html>");
-    return ToCp1251(CrLfText(lines));
+        page += "<p>" + HtmlEscaped(p) + "</p>\r\n";
+    return ToCp1251(page + "<hr>\r\n<p><small>Мобильный диск. Все статьи публикуются с разрешения "
+                           "авторов.</small></p>\r\n</body>\r\n</html>\r\n");
 }
 
 std::string ManualPage(std::string_view model, std::string_view summary) {
@@ -257,14 +204,8 @@ std::string ManualText(std::string_view model, std::string_view summary) {
 
 std::string ProgramReadme(std::string_view name, std::string_view description,
                           std::string_view howToInstall) {
-    const std::vector<std::string> lines{
-        std::string(name),
-        "",
-        std::string(description),
-        "",
-        "Установка: " + std::string(howToInstall),
-    };
-    return ToCp1251(CrLfText(lines));
+    return ToCp1251(std::string(name) + "\r\n\r\n" + std::string(description) +
+                    "\r\n\r\nУстановка: " + std::string(howToInstall) + "\r\n");
 }
 
 } // namespace disc::sample
