@@ -91,10 +91,12 @@ start_virtual_display() {
 }
 
 # Ends the server of display NUMBER that another script started (its process id PID), if it
-# still is that server: an id may have passed on to another process since.
+# still is that server: an id may have passed on to another process since. Its lock's file
+# goes too, where no one holds it any more.
 stop_display_server() { # pid number
     serves_display "$1" "$2" || return 0
     stop_process "$1" Xvfb
+    if take_display_lock "$2"; then release_display_lock; fi
 }
 
 # Ends a process this script started and waits for it, so that the next server or window
