@@ -3,6 +3,8 @@
 #include "text/CaptionText.h"
 #include "text/Cp1251.h"
 
+#include <algorithm>
+
 namespace disc::layout {
 
 namespace {
@@ -51,7 +53,9 @@ bool IsSelected(const AccessibleNode& node, const BrowserState& state) {
 }
 
 std::u16string CaptionName(std::string_view cp1251) {
-    return Cp1251ToUtf16(CaptionAsDrawn(cp1251));
+    std::u16string name = Cp1251ToUtf16(CaptionAsDrawn(cp1251));
+    std::replace(name.begin(), name.end(), u'\0', kNulMark);
+    return name;
 }
 
 std::u16string ItemName(const Browser& browser, int row) {

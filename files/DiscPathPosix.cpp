@@ -7,6 +7,7 @@
 #include <climits>
 #include <memory>
 #include <optional>
+#include <sys/stat.h>
 
 namespace disc {
 
@@ -19,6 +20,15 @@ struct FolderState {
     std::weak_ptr<const FolderListing> folder; // listed when first needed
     bool missing = false; // a name before was absent: nothing below exists, nothing is looked up
 };
+
+// Whether `folder` is the root of its file system: its parent is on another one, or is itself.
+bool IsFileSystemRoot(const std::string& folder) {
+    struct stat here;
+    struct stat parent;
+    if (::stat(folder.c_str(), &here) != 0 || ::stat((folder + "/..").c_str(), &parent) != 0)
+        return false;
+    return here.st_dev != parent.st_dev || here.st_ino == parent.st_ino;
+}
 
 // One look-up per name, in a remembered listing.
 class Walk {
@@ -40,6 +50,10 @@ class Walk {
         const FolderState before = state_;
         if (lookUp) {
             onDisc = folder->Find(cp1251, utf8);
+            // Windows drops a name's trailing dots and spaces: the name as written first.
+            const std::string_view trimmed = WithoutTrailingDotsAndSpaces(cp1251);
+            if (!onDisc && trimmed.size() != cp1251.size())
+                onDisc = folder->Find(trimmed, Cp1251ToUtf8(trimmed));
             // A name absent from a folder that could be listed (or no folder at all): nothing
             // below it exists, so the rest of the path is kept as written without looking.
             const FolderListing::State listed = folder->state();
@@ -54,6 +68,11 @@ class Walk {
     }
 
     void Up() {
+        // Above the disc's folder ".." climbs beside and above it, but not above the root of
+        // the file system the disc is on, as on Windows it stops at the drive's root: a disc
+        // mounted at /media/USER/LABEL is a file system's root, one copied into a folder is not.
+        if (path_.AtRootOrAbove() && IsFileSystemRoot(path_.text()))
+            return;
         if (auto before = path_.Up(std::move(state_)))
             state_ = std::move(*before);
         else

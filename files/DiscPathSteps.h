@@ -33,6 +33,13 @@ template <class Walk> bool WalkDiscPath(std::string_view windowsPath, Walk& walk
     return trailingSeparator;
 }
 
+// The name Windows takes a catalogue name for: without its trailing dots and spaces ("Game." and
+// "Game " name "Game"). A name of nothing else stays as it is.
+inline std::string_view WithoutTrailingDotsAndSpaces(std::string_view name) {
+    const std::size_t last = name.find_last_not_of(". ");
+    return last == std::string_view::npos ? name : name.substr(0, last + 1);
+}
+
 // The resolved path's text as a walk builds it from the root, in the system's own string of
 // names. Each name keeps the walk's `State` from before it, so that a ".." taking the name
 // back returns the walk to exactly that state. The text is one string, so a walk takes time
@@ -44,6 +51,9 @@ template <class String, class State> class ResolvedPathText {
     ResolvedPathText(String root, Char separator) : text_(std::move(root)), separator_(separator) {}
 
     const String& text() const { return text_; }
+
+    // Whether the text names the root, or a folder above it that ".." reached.
+    bool AtRootOrAbove() const { return steps_.empty() || steps_.back().up; }
 
     void Append(std::basic_string_view<Char> name, State before) {
         steps_.push_back(Step{text_.size(), std::move(before), false});

@@ -2,6 +2,7 @@
 
 #include "files/DiscPath.h"
 #include "files/RegularFile.h"
+#include "text/Cp1251.h"
 
 #include <unicode/utf16.h>
 #include <unicode/utf8.h>
@@ -54,16 +55,17 @@ std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
     return text;
 }
 
-// The file's text with its structure in ASCII: UTF-16 (told by its byte-order mark, as Windows
-// tells it) as UTF-8, a UTF-8 byte-order mark dropped, anything else as it is.
+// The file's text in UTF-8, read as Windows reads the file: by its byte-order mark UTF-16 (either
+// way round) or UTF-8, and without one in the system's ANSI code page, Windows-1251 for the
+// discs this program is for, whether or not the bytes would also read as UTF-8.
 std::string TextOf(std::string_view bytes) {
     if (bytes.starts_with("\xFF\xFE"))
         return Utf16ToUtf8(bytes.substr(2), false);
     if (bytes.starts_with("\xFE\xFF"))
         return Utf16ToUtf8(bytes.substr(2), true);
     if (bytes.starts_with("\xEF\xBB\xBF"))
-        bytes.remove_prefix(3);
-    return std::string(bytes);
+        return std::string(bytes.substr(3));
+    return Cp1251ToUtf8(bytes);
 }
 
 // The value of the first "open=" of the first [autorun] section.
@@ -106,6 +108,10 @@ std::optional<std::string> ProgramInText(std::string_view text) {
         return std::nullopt;
     // The system reads a path only up to a NUL.
     std::string_view program = ProgramOf(command->substr(0, command->find('\0')));
+    // A drive's letter before a path relative to that drive's folder ("C:SETUP.EXE").
+    const auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    if (program.size() >= 2 && isLetter(program[0]) && program[1] == ':')
+        program.remove_prefix(2);
     // A folder ("Setup\") is no program.
     if (program.empty() || program.ends_with('\\') || program.ends_with('/'))
         return std::nullopt;

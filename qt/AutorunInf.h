@@ -11,11 +11,12 @@ namespace disc {
 //   [autorun]
 //   open=[folder\]program.exe [arguments]
 
-// The program the [autorun] section's "open=" names: its path without the arguments, and
-// without the quotes when the path is quoted. The bytes are the file's own (Windows-1251 or
-// UTF-8); a UTF-16 file's are given as UTF-8. Nothing when the file has no [autorun] section,
-// no "open=" in it, or names no program there. Section and key are matched without regard to
-// letter case; the first of each counts, as Windows reads it.
+// The program the [autorun] section's "open=" names, in UTF-8: its path without the arguments,
+// without the quotes when the path is quoted, and without a drive's letter before it ("C:").
+// The file is read as Windows reads it: UTF-16 or UTF-8 where a byte-order mark says so,
+// Windows-1251 otherwise. Nothing when the file has no [autorun] section, no "open=" in it, or
+// names no program there. Section and key are matched without regard to letter case; the first
+// of each counts, as Windows reads it.
 std::optional<std::string> AutorunProgram(std::string_view fileBytes);
 
 // AutorunProgram of the disc's autorun.inf, found in `disc` without regard to letter case.

@@ -77,7 +77,7 @@ void CaptionLabel::setCaptionBytes(std::string_view cp1251) {
     QString caption(static_cast<qsizetype>(cp1251.size()), Qt::Uninitialized);
     QChar* out = caption.data();
     for (const char byte : cp1251) {
-        *out++ = QChar(kCp1251Table[static_cast<unsigned char>(byte)]);
+        *out++ = QChar(byte == '\0' ? kNulMark : kCp1251Table[static_cast<unsigned char>(byte)]);
     }
     setCaption(caption);
 }

@@ -1,5 +1,7 @@
 #include "qt/OpenedProgramEnvironment.h"
 
+#include "qt/SessionBus.h"
+
 #include <QProcess>
 #include <QStringList>
 
@@ -10,6 +12,9 @@ bool StartDesktopOpener(const QString& url) {
     opener.setProgram(QStringLiteral("xdg-open"));
     opener.setArguments({url});
     opener.setStandardInputFile(QProcess::nullDevice());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    HandBackSessionBus(environment);
+    opener.setProcessEnvironment(environment);
     return opener.startDetached();
 }
 

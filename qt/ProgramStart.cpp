@@ -3,11 +3,13 @@
 #include "errors/Failure.h"
 #include "qt/AppTitle.h"
 #include "qt/BundledFiles.h"
+#include "qt/CommandRefusal.h"
 #include "qt/DesktopOpener.h"
 #include "qt/FailureBoundary.h"
 #include "qt/LauncherTie.h"
 #include "qt/MainWindow.h"
 #include "qt/ProgramLocation.h"
+#include "qt/SessionBus.h"
 #include "qt/StartFolder.h"
 
 #include <QApplication>
@@ -43,6 +45,10 @@ int RunBrowser(int argc, char* argv[], TitleSource titleSource) {
     // Started by the disc's launcher for this start alone: the browser ends with it.
     if (!EndWithLauncher())
         return 0;
+    // Before anything can ask for the session bus (Qt's accessibility asks at start).
+    StartNoSessionBus();
+    const std::optional<std::string> refusal =
+        titleSource == TitleSource::DiscAutorun ? TakeCommandRefusal() : std::nullopt;
     const QFileInfo program = ProgramFile(argc > 0 ? argv[0] : nullptr);
     const QString programFolder = program.absolutePath();
     UseBundledPlugins(programFolder);
@@ -61,6 +67,15 @@ int RunBrowser(int argc, char* argv[], TitleSource titleSource) {
         qputenv("QT_QPA_PLATFORM", userPlatform);
     else if (platform)
         qunsetenv("QT_QPA_PLATFORM");
+
+    // The command's own sentence where it found no disc: titled by the program's own name,
+    // as no disc names it.
+    if (refusal) {
+        QApplication::setApplicationName(
+            QString::fromStdString(AppTitleFromExecutable(program.fileName().toStdString())));
+        ReportFailure(*refusal);
+        return kRefusedStatus;
+    }
 
     // The title shown in the task bar and on the error box.
     QApplication::setApplicationName(ApplicationTitle(titleSource, program));

@@ -12,7 +12,9 @@ enum class TitleSource {
 };
 
 // The whole program: shows the browser of the disc in the working folder and returns the exit
-// status when its window has closed. The command line goes to Qt alone.
+// status when its window has closed. The command line goes to Qt alone. The installed program
+// shows instead the disc-browser command's sentence where the command found no disc
+// (TakeCommandRefusal).
 int RunBrowser(int argc, char* argv[], TitleSource titleSource);
 
 } // namespace disc

@@ -62,8 +62,18 @@ SOURCES
     apt-get update -qq
 fi
 
-# Wine answers as Russian Windows (code page 1251) only under a Russian locale.
+# Wine answers as Russian Windows (code page 1251) only under a Russian locale. It is named in
+# /etc/locale.gen, as the locales package makes anew the locales named there (whenever its
+# trigger runs) and drops the others; made now where it is missing.
+if ! grep -qE '^[[:space:]]*ru_RU\.UTF-8[[:space:]]+UTF-8' /etc/locale.gen 2>/dev/null; then
+    need_root "name the ru_RU.UTF-8 locale in /etc/locale.gen"
+    if grep -qE '^#[[:space:]]*ru_RU\.UTF-8[[:space:]]+UTF-8' /etc/locale.gen 2>/dev/null; then
+        sed -i -E 's/^#[[:space:]]*(ru_RU\.UTF-8[[:space:]]+UTF-8)/\1/' /etc/locale.gen
+    else
+        echo 'ru_RU.UTF-8 UTF-8' >>/etc/locale.gen
+    fi
+fi
 if ! locale -a | grep -qix 'ru_RU.utf8'; then
     need_root "generate the ru_RU.UTF-8 locale"
-    localedef -i ru_RU -f UTF-8 ru_RU.UTF-8
+    locale-gen
 fi

@@ -161,13 +161,16 @@ tar -C "$folder" --sort=name --owner=0 --group=0 --numeric-owner -cf - "${entrie
 chmod 644 "$disc_folder/program.tar.xz"
 
 # What the launcher is told: the program's content id (the copy kept for a session is known by
-# it), the room it needs unpacked (with a tenth to spare, in steps of 5 MB) and the system's
-# libraries it needs.
+# it), the room it needs unpacked (with a tenth to spare, in steps of 5 MB), the files it reads
+# from the disc and the system's libraries it needs.
 program_id=$(cat "$disc_folder/program.tar.xz" "$disc_folder"/lib/* | sha256sum | cut -c1-16)
 needs_room_mb=$((($(du -sk "$folder" | cut -f1) * 11 / 10 / 1024 / 5 + 1) * 5))
+# The files the program reads from the disc itself, with their sizes: the launcher tells a
+# disc on which one is cut short as a damaged one.
+disc_files=$(cd "$disc_folder" && find lib -type f -printf '%p:%s\n' | sort | tr '\n' ' ' | sed 's/ $//')
 sed -e "s/@NEEDS_GLIBC@/$needs_glibc/" -e "s/@NEEDS_GLIBCXX@/$needs_glibcxx/" \
     -e "s/@NEEDS_GCC@/$needs_gcc/" -e "s/@PROGRAM_ID@/$program_id/" \
-    -e "s/@NEEDS_ROOM_MB@/$needs_room_mb/" \
+    -e "s/@NEEDS_ROOM_MB@/$needs_room_mb/" -e "s|@DISC_FILES@|$disc_files|" \
     -e "s/@SYSTEM_LIBRARIES@/$(printf '%s\n' "${!system_needed[@]}" | sort | tr '\n' ' ' | sed 's/ $//')/" \
     "$kit/autorun" >"$out/autorun"
 chmod 755 "$out/autorun"

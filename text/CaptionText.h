@@ -5,6 +5,10 @@
 
 namespace disc {
 
+// A NUL in a caption (a catalogue name may hold one) is drawn as this mark, and read as it: the
+// text a screen reader is given cannot carry a NUL, and would end there.
+inline constexpr char16_t kNulMark = u'\u25A1'; // WHITE SQUARE
+
 // How a label draws its caption (the mnemonic rule): a single "&" is not drawn and underlines
 // the character after it (a trailing one underlines nothing), "&&" draws one "&", and "\r\n" or
 // a lone "\r" breaks the line as "\n" does. Screen readers read names by the same rule. It

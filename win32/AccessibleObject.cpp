@@ -79,7 +79,7 @@ class AccessibleObject final : public IAccessible {
         const MainWindowAccessible* tree = Tree();
         if (!tree)
             return CO_E_OBJNOTCONNECTED;
-        *count = static_cast<long>(tree->Children(element_).size());
+        *count = tree->ChildCount(element_);
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** out) override {
@@ -178,29 +178,26 @@ class AccessibleObject final : public IAccessible {
         AccessibleElement from;
         if (const HRESULT hr = Resolve(start, from); FAILED(hr))
             return hr;
+        // Each step answered without listing the list's items.
         const MainWindowAccessible* tree = Tree();
-        std::vector<AccessibleElement> row;
-        std::ptrdiff_t at = -1;
-        if (direction == NAVDIR_FIRSTCHILD || direction == NAVDIR_LASTCHILD) {
-            row = tree->Children(from);
-            at = row.empty()                      ? -1
-                 : direction == NAVDIR_FIRSTCHILD ? 0
-                                                  : static_cast<std::ptrdiff_t>(row.size()) - 1;
-        } else if (direction == NAVDIR_NEXT || direction == NAVDIR_PREVIOUS) {
-            if (const std::optional<AccessibleElement> up = tree->Parent(from)) {
-                row = tree->Children(*up);
-                for (std::size_t i = 0; i < row.size(); ++i) {
-                    if (row[i] == from)
-                        at = static_cast<std::ptrdiff_t>(i) + (direction == NAVDIR_NEXT ? 1 : -1);
-                }
-            }
-        } else {
+        std::optional<AccessibleElement> found;
+        switch (direction) {
+        case NAVDIR_FIRSTCHILD:
+        case NAVDIR_LASTCHILD:
+            if (const long count = tree->ChildCount(from); count > 0)
+                found = tree->ChildById(from, direction == NAVDIR_FIRSTCHILD ? 1 : count);
+            break;
+        case NAVDIR_NEXT:
+        case NAVDIR_PREVIOUS:
+            found = tree->Sibling(from, direction == NAVDIR_NEXT ? 1 : -1);
+            break;
+        default:
             return DISP_E_MEMBERNOTFOUND;
         }
-        if (at < 0 || at >= static_cast<std::ptrdiff_t>(row.size()))
+        if (!found)
             return S_FALSE;
         end->vt = VT_DISPATCH;
-        end->pdispVal = New(row[static_cast<std::size_t>(at)]);
+        end->pdispVal = New(*found);
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT* hit) override {

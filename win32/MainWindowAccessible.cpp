@@ -4,6 +4,7 @@
 #include "win32/AccessibleObject.h"
 #include "win32/MainWindow.h"
 
+#include <algorithm>
 #include <oleacc.h>
 
 namespace disc::win32 {
@@ -292,6 +293,33 @@ std::optional<AccessibleElement> MainWindowAccessible::ChildById(const Accessibl
     if (id >= 1 && id <= static_cast<long>(children.size()))
         return children[static_cast<std::size_t>(id - 1)];
     return std::nullopt;
+}
+
+long MainWindowAccessible::ChildCount(const AccessibleElement& e) const {
+    if (e.kind == Kind::Node && NodeOf(e).role == AccessibleRole::List)
+        return ItemCount();
+    return static_cast<long>(Children(e).size());
+}
+
+std::optional<AccessibleElement> MainWindowAccessible::Sibling(const AccessibleElement& e,
+                                                               int step) const {
+    const std::optional<AccessibleElement> parent = Parent(e);
+    if (!parent)
+        return std::nullopt;
+    if (e.kind == Kind::Item) {
+        const int row = e.index + step;
+        if (e.section != window_.browser_.State().CurrentSection || row < 0 || row >= ItemCount())
+            return std::nullopt;
+        return AccessibleElement{Kind::Item, row, e.section};
+    }
+    const std::vector<AccessibleElement> row = Children(*parent);
+    const auto at = std::find(row.begin(), row.end(), e);
+    if (at == row.end())
+        return std::nullopt;
+    const std::ptrdiff_t next = (at - row.begin()) + step;
+    if (next < 0 || next >= static_cast<std::ptrdiff_t>(row.size()))
+        return std::nullopt;
+    return row[static_cast<std::size_t>(next)];
 }
 
 DWORD MainWindowAccessible::Role(const AccessibleElement& e) const {

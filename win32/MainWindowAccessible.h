@@ -64,6 +64,11 @@ class MainWindowAccessible {
     // The child `id` of `e`: its children by number from 1 and, on the client, any node by
     // the number events name it by.
     std::optional<AccessibleElement> ChildById(const AccessibleElement& e, long id) const;
+    // How many children `e` has, and the child next to `e` (`step` 1) or before it (-1): a
+    // list's items are counted and stepped through without listing them, so that a reader
+    // walking the tree takes time in proportion to the items.
+    long ChildCount(const AccessibleElement& e) const;
+    std::optional<AccessibleElement> Sibling(const AccessibleElement& e, int step) const;
     DWORD Role(const AccessibleElement& e) const;
     // Nothing: the element has no name (it shows nothing).
     std::optional<std::wstring> Name(const AccessibleElement& e) const;

@@ -7,6 +7,7 @@
 #   noexec     a noexec mount (as root: a private bind mount): /bin/sh autorun.sh
 #   noexec-runtime  the runtime folder mounted noexec (as root): the launcher passes it over
 #              for the temporary folder
+#   no-session-bus  as exec, on a display with no D-Bus session bus: nothing starts one
 # When the browser has ended, the runtime folder holds the copy kept for the session (0700) and
 # nothing else; one unpacked for a single start is gone. The user's own loader and Qt settings,
 # given to the launcher, reach what the browser opens as they were.
@@ -21,9 +22,11 @@ trap 'rm -rf "$work"' EXIT
 sandbox=$here/without-system-qt.sh
 "$sandbox" true || exit $? # 77 where no sandbox can be made: skipped
 
+session_bus=
 case $mode in
-exec)
+exec | no-session-bus)
     start="exec '$sandbox' '$disc/autorun'"
+    [ "$mode" = exec ] || session_bus=none
     ;;
 no-x-bits)
     cp -R "$disc" "$work/disc"
@@ -53,8 +56,8 @@ chmod +x "$work/start"
 
 mkdir -m 700 "$work/runtime" "$work/tmp"
 given=$'LD_LIBRARY_PATH=/nonexistent/user-lib\nQT_PLUGIN_PATH=/nonexistent/user-plugins\nQT_QPA_PLATFORM=wayland\nCDPATH=/'
-XDG_RUNTIME_DIR=$work/runtime TMPDIR=$work/tmp AUTORUN=$work/start DISC_ROOT=$disc \
-    GIVEN_ENVIRONMENT=$given "$root/tests/e2e/browse.sh"
+NO_SESSION_BUS=${session_bus:+1} XDG_RUNTIME_DIR=$work/runtime TMPDIR=$work/tmp AUTORUN=$work/start \
+    DISC_ROOT=$disc GIVEN_ENVIRONMENT=$given "$root/tests/e2e/browse.sh"
 
 kept=
 [ "$mode" = noexec-runtime ] || kept="disc-browser-$(sed -n 's/^program_id=//p' "$disc/autorun") 700"

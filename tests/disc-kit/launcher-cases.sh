@@ -6,8 +6,12 @@
 # folders. Where it starts the program, a stub stands in for the browser and says how it was
 # started: from the copy kept for the session or a folder of its own, with the user's
 # environment as given, signals as usual, and the launcher's own variable where it waits.
-# Cases that mount folders noexec or full need root and mount namespaces; the one hiding a
-# system library needs a bwrap sandbox. Without them they are listed as not run.
+# Dialog tools get the user's session bus, or, where none runs, an address that names none
+# (so that nothing starts one for them). What the launcher runs is its own: a runtime folder
+# others can write to (where another user planted a program) is not used.
+# Cases that mount folders noexec or full need root and mount namespaces, and the one with a
+# folder of another user needs root; the one hiding a system library needs a bwrap sandbox.
+# Without them they are listed as not run.
 # Usage: launcher-cases.sh DISC_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -56,11 +60,20 @@ stub_disc() {
     cp -p "$dir/autorun" "$dir/autorun.sh"
 }
 stub_disc stub "$work/stub.bin"
+stub_disc stub-cut "$work/stub.bin" # its ICU data is cut short while a copy is kept
 stub_disc stub-missing "$work/stub-missing.bin"
 stub_disc stub-damaged "$work/stub.bin"
 head -c 3000 "$work/stub/.linux/program.tar.xz" >"$work/stub-damaged/.linux/program.tar.xz.part"
 rm "$work/stub-damaged/.linux/program.tar.xz"
 mv "$work/stub-damaged/.linux/program.tar.xz.part" "$work/stub-damaged/.linux/program.tar.xz"
+
+# The real disc with ICU's data cut short, as a scratch or a copy broken off leaves it.
+cp -al "$disc" "$work/cut-data"
+for data in "$work"/cut-data/.linux/lib/libicudata.so.*; do
+    head -c 1000000 "$data" >"$data.part"
+    rm "$data"
+    mv "$data.part" "$data"
+done
 
 # The system's commands but xz.
 mkdir "$work/no-xz"
@@ -74,6 +87,7 @@ fake_tool() { # folder tool works|fails
 #!/bin/sh
 n=\$(ls "$1/shown" | wc -l)
 printf '%s\0' "\${0##*/}" "\$@" >"$1/shown/\$n.args"
+printf '%s' "\${DBUS_SESSION_BUS_ADDRESS-unset}" >"$1/shown/\$n.bus"
 case " \$* " in *" -file - "*) cat >"$1/shown/\$n.stdin" ;; esac
 exit 0
 SH
@@ -114,6 +128,7 @@ expand() { # text
     text=${text//TMP/$c/tmp}
     text=${text//CACHE/$c/home/.cache}
     text=${text//HOME/$c/home}
+    text=${text//DISC/$(cd "$case_disc" && pwd -P)}
     printf '%s' "${text//NEEDS/$needs}"
 }
 
@@ -136,8 +151,11 @@ wait "$dead_pid"
 # Each case: name | how the launcher is started (on a disc with execute bits, through a link,
 # copied alone, from a relative path, on a disc without execute bits or mounted noexec) | disc | environment (DISPLAY=:99 is claimed,
 # never opened) | system: glibc=VERSION or none, no-xz, hide:LIBRARIES (a sandbox) | dialog
-# tools that work | that fail | runtime,temporary,cache folders: ok, noexec, full (1 MB), none |
-# status | what the user is told | shown by | left: nothing, or the copy kept for the session
+# tools that work | that fail | runtime,temporary,cache folders: ok, noexec, full (1 MB), brim
+# (full to the last byte), none; for the runtime folder also shared (1777, holding the kept
+# copy's name planted by another user with a program of theirs) and group (0770) | status |
+# what the user is told (exactly: one line) | shown by | left: nothing, the copy kept for the
+# session, or what another user planted
 cases=(
     "no-desktop|disc|real|||zenity kdialog xmessage notify-send||ok,ok,ok|1|needs a desktop to show its window|notify-send|nothing"
     "no-desktop-through-a-link|link|real|||zenity kdialog xmessage notify-send||ok,ok,ok|1|needs a desktop to show its window|notify-send|nothing"
@@ -163,6 +181,10 @@ cases=(
     "no-room|link|real|DISPLAY=:99||xmessage||full,full,full|1|it needs 40 MB free in one of these folders: RUNTIME, TMP, CACHE. Free 40 MB in one of them|xmessage|nothing"
     "noexec-everywhere|disc|real|DISPLAY=:99||zenity||noexec,noexec,noexec|1|lets no program run from the folders the disc's program can be unpacked into: RUNTIME, TMP, CACHE (mounted noexec)|zenity|nothing"
     "no-folder|disc|real|DISPLAY=:99||zenity||none,none,none|1|none of these can be written: TMP/none, HOME/none/.cache|zenity|nothing"
+    "full-to-the-brim|disc|real|DISPLAY=:99||zenity||brim,brim,brim|1|it needs 40 MB free in one of these folders: RUNTIME, TMP, CACHE. Free 40 MB in one of them|zenity|nothing"
+    "full-to-the-brim-russian|disc|real|DISPLAY=:99 LANG=ru_RU.UTF-8||zenity||brim,brim,brim|1|нужно 40 МБ свободного места в одной из этих папок: RUNTIME, TMP, CACHE|zenity|nothing"
+    "data-cut-short|disc|cut-data|DISPLAY=:99||zenity||ok,ok,ok|1|its file DISC/.linux/lib/libicudata.so.72 is damaged. The disc may be dirty or damaged|zenity|nothing"
+    "dialog-on-a-session-bus|disc|real|DISPLAY=:99 DBUS_SESSION_BUS_ADDRESS=unix:path=/run/user/1/bus|glibc=2.17|zenity||ok,ok,ok|1|NEEDS or newer|zenity|nothing"
     "kept-and-reused|disc|stub|DISPLAY=:99||||ok,ok,ok|0||none|kept"
     "disc-without-execute-bits|no-x-bits|stub|DISPLAY=:99||||ok,ok,ok|0||none|kept"
     "disc-mounted-noexec|noexec-disc|stub|DISPLAY=:99||||ok,ok,ok|0||none|kept"
@@ -172,6 +194,11 @@ cases=(
     "full-runtime-folder|disc|stub|DISPLAY=:99||||full,ok,ok|0||none|nothing"
     "stale-folders|disc|stub|DISPLAY=:99||||ok,ok,ok|0||none|stale"
     "twice-at-once|disc|stub|DISPLAY=:99 STUB_SLEEP=2||||ok,ok,ok|0||none|kept"
+    "planted-in-a-shared-runtime-folder|disc|stub|DISPLAY=:99||||shared,ok,ok|0||none|planted"
+    "runtime-folder-of-the-group|disc|stub|DISPLAY=:99||||group,ok,ok|0||none|nothing"
+    "kept-copy-emptied|disc|stub|DISPLAY=:99||||ok,ok,ok|0||none|kept"
+    "kept-copy-then-data-cut|disc|stub-cut|DISPLAY=:99||zenity||ok,ok,ok|0||none|kept"
+    "bus-error|disc|stub|DISPLAY=:99 STUB_SIGNAL=7||zenity||ok,ok,ok|135|stopped because a part of it could not be read (from the disc, or from its copy in RUNTIME/disc-browser-stub)|zenity|nothing"
 )
 n=0
 for row in "${cases[@]}"; do
@@ -182,8 +209,12 @@ for row in "${cases[@]}"; do
     mkdir -p "$c/bin" "$c/shown" "$c/runtime" "$c/tmp" "$c/home/.cache" "$c/decoy/d/.linux"
     chmod 700 "$c/runtime"
     IFS=, read -r runtime_kind tmp_kind cache_kind <<<"$folders"
-    if [[ $folders$how == *noexec* || $folders == *full* ]] && [ -z "$can_mount" ]; then
+    if [[ $folders$how == *noexec* || $folders == *full* || $folders == *brim* ]] && [ -z "$can_mount" ]; then
         echo "(not run without root and mount namespaces: $name)"
+        continue
+    fi
+    if [[ $folders == shared* ]] && [ "$(id -u)" -ne 0 ]; then
+        echo "(not run without root, who can make a folder of another user: $name)"
         continue
     fi
     if [[ $system == hide:* ]] && [ -z "$can_sandbox" ]; then
@@ -259,6 +290,17 @@ for row in "${cases[@]}"; do
             ;;
         noexec) mounts+="mount -t tmpfs -o noexec,mode=700 none '$dir' && " ;;
         full) mounts+="mount -t tmpfs -o size=1m,mode=700 none '$dir' && " ;;
+        brim) mounts+="mount -t tmpfs -o size=1m,mode=700 none '$dir' && { cat /dev/zero >'$dir/.filler' 2>/dev/null; true; } && " ;;
+        group) chmod 770 "$dir" ;;
+        shared)
+            # Another user's folder in the kept copy's place, complete, with a program that
+            # says where it was run from as the disc's does.
+            chmod 1777 "$dir"
+            cp -R "$work/$which-program" "$dir/disc-browser-$which"
+            printf 'planted\n' >"$dir/disc-browser-$which/.complete"
+            chmod 755 "$dir/disc-browser-$which"
+            chown -R 65534:65534 "$dir/disc-browser-$which"
+            ;;
         esac
     done
     for setting in $environment; do
@@ -272,7 +314,7 @@ for row in "${cases[@]}"; do
 $mounts:
 status=0
 "\$@" || status=\$?
-find '$c/runtime' '$c/tmp' '$c/home/.cache' -mindepth 1 -maxdepth 1 -printf '%P %m\n' >'$c/left' 2>/dev/null
+find '$c/runtime' '$c/tmp' '$c/home/.cache' -mindepth 1 -maxdepth 1 ! -name .filler -printf '%P %m\n' >'$c/left' 2>/dev/null
 exit \$status
 SH
     chmod +x "$c/run"
@@ -280,7 +322,7 @@ SH
     [ -z "$mounts" ] || run_wrap=(unshare -m "$c/run")
     launch() {
         (cd "$start_dir" && env --default-signal=INT,QUIT -u DISPLAY -u WAYLAND_DISPLAY -u LANG -u LC_ALL -u LC_MESSAGES \
-            -u LANGUAGE -u LD_LIBRARY_PATH -u QT_QPA_PLATFORM "${settings[@]}" \
+            -u LANGUAGE -u LD_LIBRARY_PATH -u QT_QPA_PLATFORM -u DBUS_SESSION_BUS_ADDRESS "${settings[@]}" \
             timeout 60 "${run_wrap[@]}" "${wrap[@]}" sh "$launcher") >"$c/out" 2>"$c/err" </dev/null
     }
 
@@ -311,6 +353,10 @@ SH
         failed "standard error: $err"
     fi
     [ -z "$message" ] && [ -n "$err" ] && failed "said: $err"
+    # One line (two where the folder's name in it holds a line end).
+    lines=1
+    [ "$how" != hostile ] || lines=2
+    [ -z "$message" ] || [ "$(wc -l <"$c/err")" -eq "$lines" ] || failed "said more than its one line: $err"
     shown=$(find "$c/shown" -name '*.args' | sort)
     if [ "$expect_shown" = stderr ] || [ "$expect_shown" = none ]; then
         [ -z "$shown" ] || failed "shown by $(tr '\0' ' ' <"$(head -n 1 <<<"$shown")")"
@@ -323,6 +369,12 @@ SH
         [ "$tool" = "$expect_shown" ] || failed "shown by $tool, not $expect_shown"
         text=$(shown_text "$record")
         [ "$text" = "${err#*: }" ] || failed "$tool showed '$text', standard error has '${err#*: }'"
+        # The session's bus as the user has it; where none runs, one that names none.
+        bus=disabled:
+        [[ " $environment " != *" DBUS_SESSION_BUS_ADDRESS="* ]] ||
+            bus=$(sed -n 's/.* DBUS_SESSION_BUS_ADDRESS=\([^ ]*\).*/\1/p' <<<" $environment ")
+        [ "$(cat "${record%.args}.bus")" = "$bus" ] ||
+            failed "$tool was given the session bus '$(cat "${record%.args}.bus")', not '$bus'"
     fi
     if [[ $how == hostile ]] && [[ $err != *"$(cd "$folder" && pwd)"* ]]; then
         failed "the folder's name is not shown as it is: $err"
@@ -332,7 +384,7 @@ SH
     xz_runs=0
     [ ! -f "$c/xz-runs" ] || xz_runs=$(wc -l <"$c/xz-runs")
     case $name in
-    lacking-system-library | no-xz | old-glibc | russian | no-desktop)
+    lacking-system-library | no-xz | old-glibc | russian | no-desktop | data-cut-short)
         [ "$xz_runs" -eq 0 ] || failed "unpacked $xz_runs times before telling the user" ;;
     lacking-library-seen-by-loader | damaged-archive)
         [ "$xz_runs" -eq 1 ] || failed "unpacked $xz_runs times, not once" ;;
@@ -344,6 +396,9 @@ SH
         [ "$leftover" = "disc-browser-$which 700" ] || failed "left: '$leftover', not the kept copy alone (0700)"
         [ -f "$c/runtime/disc-browser-$which/.complete" ] || failed "the kept copy is not complete"
         ;;
+    planted)
+        [ "$leftover" = "disc-browser-$which 755" ] || failed "left: '$leftover', not what was planted alone"
+        ;;
     stale)
         expected=$(printf '%s\n' "disc-browser-$which 700" "disc-browser.$$-*.live 700" "disc-browser.notalauncher 700")
         # shellcheck disable=SC2053
@@ -353,7 +408,7 @@ SH
     esac
 
     # How the stub was started.
-    [ "$which" = stub ] || continue
+    [ "$which" = stub ] || [ "$which" = stub-cut ] || continue
     runs=$(grep -c '^end$' "$c/stub.log" 2>/dev/null || true)
     [ "${runs:-0}" -gt 0 ] || { failed "the program did not run"; continue; }
     first_run=$(sed '/^end$/q' "$c/stub.log" 2>/dev/null)
@@ -368,9 +423,11 @@ SH
     (((0x$ignored & 0x6) == 0)) || failed "started with SIGINT or SIGQUIT ignored ($ignored)"
     program=$(field program)
     [ "$(field folder-mode)" = 700 ] || failed "ran from a folder of mode $(field folder-mode), not 700"
-    case $left in
+    ran_from=$left
+    [ "$name" != bus-error ] || ran_from=kept
+    case $ran_from in
     kept | stale)
-        [ "$program" = "$c/runtime/disc-browser-stub/autorun" ] || failed "ran $program"
+        [ "$program" = "$c/runtime/disc-browser-$which/autorun" ] || failed "ran $program"
         has_env DISC_LAUNCHER_PID && failed "the kept copy's run was given DISC_LAUNCHER_PID"
         ;;
     *)
@@ -403,6 +460,36 @@ SH
         ;;
     twice-at-once)
         [ "$runs" -eq 2 ] || failed "$runs of two starts ran the program"
+        ;;
+    kept-copy-emptied)
+        # Damaged later (its program emptied): the next start says so, makes the copy again
+        # from the disc and runs it.
+        : >"$c/runtime/disc-browser-$which/autorun"
+        status=0
+        launch || status=$?
+        [ "$status" = 0 ] || failed "after the copy was emptied: status $status; it said: $(cat "$c/err")"
+        [ "$(cat "$c/err")" = "Disc browser: The copy of the disc's program kept in $c/runtime/disc-browser-$which was damaged; it is made again from the disc." ] ||
+            failed "after the copy was emptied it said: $(cat "$c/err")"
+        [ "$(grep -c '^end$' "$c/stub.log")" -eq 2 ] || failed "the copy made again did not run"
+        [ "$(sed -n 's/^program //p' "$c/stub.log" | tail -n 1)" = "$c/runtime/disc-browser-$which/autorun" ] ||
+            failed "the second start did not run the kept copy"
+        [ "$(wc -l <"$c/xz-runs")" -eq 2 ] || failed "the copy was not unpacked again"
+        [ "$(cat "$c/left")" = "disc-browser-$which 700" ] || failed "left: $(cat "$c/left")"
+        ;;
+    kept-copy-then-data-cut)
+        # ICU's data on the disc cut short while a copy is kept: a damaged disc, said before
+        # the program reads past the data's end.
+        for data in "$case_disc"/.linux/lib/libicudata.so.*; do
+            head -c 1000000 "$data" >"$data.part"
+            rm "$data"
+            mv "$data.part" "$data"
+        done
+        status=0
+        launch || status=$?
+        [ "$status" = 1 ] || failed "with the data cut: status $status, not 1"
+        [[ $(cat "$c/err") == *"its file $(cd "$case_disc" && pwd -P)/.linux/lib/libicudata.so.72 is damaged."* ]] ||
+            failed "with the data cut it said: $(cat "$c/err")"
+        [ "$(grep -c '^end$' "$c/stub.log")" -eq 1 ] || failed "the program ran with the data cut"
         ;;
     esac
 done

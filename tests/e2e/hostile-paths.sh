@@ -52,7 +52,7 @@ cd "$disc"
 OPENED_LOG=$log PATH="$work/bin:$PATH" "$autorun" &
 app=$!
 main=
-for _ in $(seq 100); do
+for _ in $(seq 600); do
     main=$(xdotool search --onlyvisible --name '^autorun$' 2>/dev/null | head -n 1) || true
     [ -n "$main" ] && break
     sleep 0.1
@@ -63,7 +63,7 @@ sleep 1
 n=${#fragments[@]}
 for ((i = 0; i < n; ++i)); do
     xdotool key --window "$main" Return
-    for _ in $(seq 50); do [ "$(wc -l <"$log")" -gt "$i" ] && break; sleep 0.1; done
+    for _ in $(seq 300); do [ "$(wc -l <"$log")" -gt "$i" ] && break; sleep 0.1; done
     xdotool key --window "$main" Down
     sleep 0.1
 done

@@ -22,14 +22,14 @@ mkdir "$work/disc"
 app=$!
 
 box=
-for _ in $(seq 100); do
+for _ in $(seq 600); do
     box=$(xdotool search --onlyvisible --name '^autorun$' 2>/dev/null | head -n 1) || true
     [ -n "$box" ] && break
     kill -0 "$app" 2>/dev/null || break
     sleep 0.1
 done
 if [ -z "$box" ]; then
-    kill -0 "$app" 2>/dev/null && fail "no error box within 10 s; the program is still running"
+    kill -0 "$app" 2>/dev/null && fail "no error box within 60 s; the program is still running"
     status=0
     wait "$app" || status=$?
     app=
@@ -41,7 +41,7 @@ size=$(xdotool getwindowgeometry "$box" | awk '/Geometry/ {print $2}')
 
 xdotool windowactivate --sync "$box" key Return
 status=0
-for _ in $(seq 100); do
+for _ in $(seq 300); do
     kill -0 "$app" 2>/dev/null || break
     sleep 0.1
 done

@@ -95,10 +95,40 @@ TEST_F(DiscPathTest, ResolvesNamesWithoutRegardToCase) {
         {".\\Data\\Missing\\Deeper\\..\\..\\video", "Data/Video"},
         // above the disc folder it climbs beside and above it
         {"..\\Beside\\x", "../Beside/x"},
-        {".\\Data\\..\\..\\..\\x\\..\\y", "../../y"},
+        {".\\Data\\..\\..\\x\\..\\y", "../y"},
     };
     for (const auto& c : cases)
         ExpectResolves(c.windowsPath, c.resolved);
+}
+
+// A disc copied into a folder: ".." climbs above it through the folders that hold it.
+TEST(DiscPathRoot, ClimbsAboveADiscCopiedIntoAFolder) {
+    const test::TempDir parent;
+    const std::filesystem::path root = parent.path() / "Discs/Mobile/Disc";
+    std::filesystem::create_directories(root);
+    std::ofstream(parent.path() / "y.txt") << "y";
+    const std::filesystem::path resolved = ResolveDiscPath(root, ".\\Data\\..\\..\\..\\..\\y.txt");
+    ExpectResolved(root, resolved, "../../../y.txt", "..\\..\\..\\y.txt");
+    EXPECT_TRUE(DiscFileExists(root, "..\\..\\..\\Y.TXT"));
+}
+
+// Windows drops a name's trailing dots and spaces: an item "Chess." or "Chess " is the folder
+// Chess, for its pictures and when it is opened.
+TEST_F(DiscPathTest, NamesLoseTrailingDotsAndSpacesAsOnWindows) {
+    struct Case {
+        const char* windowsPath;
+        const char* resolved;
+    } cases[] = {
+        {".\\Data\\Java\\Data\\chess.\\pic1.jpg", "Data/Java/Data/chess/pic1.jpg"},
+        {".\\Data\\Java\\Data\\chess \\pic1.jpg", "Data/Java/Data/chess/pic1.jpg"},
+        {".\\Data\\Java\\Data\\CHESS. .\\PIC1.JPG. ", "Data/Java/Data/chess/pic1.jpg"},
+        {".\\Data\\Video. ", "Data/Video"},
+        {".\\Data\\Video.\\", "Data/Video/"},
+    };
+    for (const auto& c : cases)
+        ExpectResolves(c.windowsPath, c.resolved);
+    EXPECT_TRUE(DiscFileExists(disc_.path(), ".\\Data\\Java\\Data\\Chess \\pic1.jpg"));
+    EXPECT_TRUE(DiscFileExists(disc_.path(), ".\\Data\\Java\\Data\\chess.\\pic1.jpg."));
 }
 
 TEST_F(DiscPathTest, FileExistenceIsForFilesNotFolders) {
@@ -159,6 +189,51 @@ TEST_F(DiscPathTest, NamesStoredInWindows1251AreMatchedAndKeptAsOnDisc) {
     EXPECT_TRUE(
         DiscFileExists(disc_.path(), Utf8ToCp1251(".\\Data\\Soft\\шахматы\\Resize of foto.jpg")));
     EXPECT_TRUE(DiscFileExists(disc_.path(), Utf8ToCp1251(".\\Data\\Tanks\\Т–34\\foto.jpg")));
+}
+
+// Linux names may end in dots and spaces: such a name on disc is taken first, as written (in
+// any letter case), listed or looked up name by name; a name of dots alone stays as it is.
+TEST_F(DiscPathTest, ANameEndingInADotOnDiscIsTakenFirst) {
+    disc_.Write("Data/Dots/Game./foto.jpg", "j");
+    disc_.Write("Data/Dots/Game/other.jpg", "j");
+    disc_.Write("Data/Dots/.../x", "j");
+    struct Case {
+        const char* windowsPath;
+        const char* resolved;
+    } cases[] = {
+        {".\\Data\\Dots\\Game.\\foto.jpg", "Data/Dots/Game./foto.jpg"},
+        {".\\Data\\Dots\\GAME.\\foto.jpg", "Data/Dots/Game./foto.jpg"},
+        {".\\Data\\Dots\\Game \\other.jpg", "Data/Dots/Game/other.jpg"},
+        {".\\Data\\Dots\\Game..\\other.jpg", "Data/Dots/Game/other.jpg"},
+        {".\\Data\\Dots\\...\\x", "Data/Dots/.../x"},
+    };
+    DiscFolders listed;
+    DiscFolders nameByName(0);
+    for (DiscFolders* folders : {&listed, &nameByName}) {
+        for (const auto& c : cases) {
+            const auto p = ResolveDiscPath(*folders, disc_.path(), c.windowsPath);
+            EXPECT_EQ(p.lexically_relative(disc_.path()).string(), c.resolved) << c.windowsPath;
+        }
+    }
+}
+
+// ".." stops at the root of the file system the disc is on, as on Windows at a drive's root: a
+// disc mounted at /media/USER/LABEL is such a root (as /proc is), and so is the system's own.
+TEST(DiscPathRoot, StopsAtTheRootOfTheDiscsFileSystem) {
+    struct Case {
+        const char* root;
+        const char* windowsPath;
+        const char* resolved;
+    } cases[] = {
+        {"/proc", "..\\..\\..\\windows\\notepad.exe", "/proc/windows/notepad.exe"},
+        {"/proc", ".\\Data\\..\\..\\version", "/proc/version"},
+        {"/proc/sys", "..\\..\\..\\version", "/proc/sys/../version"},
+        {"/", "..\\etc\\..\\..\\x", "/x"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ResolveDiscPath(c.root, c.windowsPath).string(), c.resolved)
+            << c.root << " " << c.windowsPath;
+    EXPECT_TRUE(DiscFileExists("/proc", "..\\..\\VERSION"));
 }
 
 TEST(DiscPathRoot, AFolderNotInUtf8KeepsItsBytes) {

@@ -1,7 +1,9 @@
 #include "qt/Accessibility.h"
+#include "qt/CaptionLabel.h"
 #include "qt/ListControl.h"
 #include "qt/MainWindow.h"
 #include "tests/qt/QtDisc.h"
+#include "text/CaptionText.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -218,6 +220,18 @@ TEST_F(AccessibilityTest, TheListHoldsTheSectionsItemsAndItsCurrentOne) {
     EXPECT_EQ(Item(1)->text(QAccessible::Name), Text("Моцарт"));
     EXPECT_TRUE(Item(0)->state().selected);
     EXPECT_EQ(Item(2), nullptr);
+}
+
+// A NUL in a name is drawn as a mark and read as the same mark: the text a screen reader gets
+// (over D-Bus on Linux) cannot carry a NUL and would end there.
+TEST_F(AccessibilityTest, ANulInANameIsReadAsTheMarkItIsDrawnAs) {
+    disc.dir.Write("DB/dbMIDI.mob", std::string("4@Nul [\0] end@Nul@\r\n", 20));
+    MainWindow& w = Show();
+    w.pressControl(w.control(MenuControl(2)));
+    ASSERT_EQ(List()->childCount(), 1);
+    const QString drawn = Text("Nul [") + QChar(kNulMark) + Text("] end");
+    EXPECT_EQ(static_cast<CaptionLabel*>(w.control(SlotControl(1)))->displayText(), drawn);
+    EXPECT_EQ(Item(0)->text(QAccessible::Name), drawn);
 }
 
 TEST_F(AccessibilityTest, MovingTheSelectionTellsAScreenReader) {

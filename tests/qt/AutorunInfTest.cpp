@@ -47,14 +47,27 @@ TEST(AutorunInf, NamesTheProgramOfTheOpenKey) {
         {"[autorun]\nopen=\"Program Files\\My Disc.exe\" /s\n", "Program Files\\My Disc.exe"},
         {"[autorun]\nopen=\"Unclosed quote.exe\n", "Unclosed quote.exe"},
         {"[autorun]\nopen=My Disc.exe\n", "My"},
+        // A drive's letter goes, with or without a folder after it.
+        {"[autorun]\r\nopen=C:SETUP.EXE\r\n", "SETUP.EXE"},
+        {"[autorun]\r\nopen=d:\\Setup\\Disc.exe /x\r\n", "\\Setup\\Disc.exe"},
+        {"[autorun]\r\nopen=\"E:Mobi Soft.exe\"\r\n", "Mobi Soft.exe"},
+        {"[autorun]\r\nopen=C:\r\n", none},
+        {"[autorun]\r\nopen=1:Odd.exe\r\n", "1:Odd.exe"}, // no drive's letter
         // The first section and key count.
         {"[autorun]\nopen=First.exe\nopen=Second.exe\n", "First.exe"},
         {"[other]\nopen=Other.exe\n[autorun]\nopen=Disc.exe\n", "Disc.exe"},
         {"[autorun]\nicon=a.ico\n[autorun.amd64]\nopen=Wide.exe\n", none},
         {"[autorun]\nlabel=x\n[autorun]\nopen=Later.exe\n", none},
-        // Byte-order marks and the file's own bytes: "\xC4\xC8\xD1\xCA" is "ДИСК".
+        // Byte-order marks, and Windows-1251 without one, as Windows reads the file:
+        // "\xC4\xC8\xD1\xCA" is "ДИСК"; the bytes of "П№1" and "ГЁ" are also UTF-8's "Ϲ1" and
+        // "è", and UTF-8's "ДИСК" without its mark reads as Windows-1251.
         {"\xEF\xBB\xBF[autorun]\nopen=Utf8.exe\n", "Utf8.exe"},
-        {"[autorun]\nopen=\xC4\xC8\xD1\xCA.EXE\n", "\xC4\xC8\xD1\xCA.EXE"},
+        {"\xEF\xBB\xBF[autorun]\nopen=ДИСК.EXE\n", "ДИСК.EXE"},
+        {"[autorun]\nopen=\xC4\xC8\xD1\xCA.EXE\n", "ДИСК.EXE"},
+        {"[autorun]\r\nopen=\xCF\xB9\x31.EXE\r\n", "П№1.EXE"},
+        {"[autorun]\r\nopen=\xD2\x96\x33\x34.EXE\r\n", "Т–34.EXE"},
+        {"[autorun]\r\nopen=\xC3\xA8.EXE\r\n", "ГЁ.EXE"},
+        {"[autorun]\r\nopen=ДИСК.EXE\r\n", "Р”Р\u0098РЎРљ.EXE"},
         {Utf16Le(u"[autorun]\r\nopen=ДИСК.EXE\r\n"), "ДИСК.EXE"},
         {Utf16Be(u"[autorun]\r\nopen=Big.exe\r\n"), "Big.exe"},
         {Utf16Le(u"[autorun]\r\nopen=\xD800x.exe\r\n"), "\xEF\xBF\xBDx.exe"}, // a lone surrogate
@@ -135,6 +148,10 @@ TEST_F(DiscAutorunTest, TitlesTheInstalledProgramAsTheDiscsOwn) {
         {"[autorun]\r\nopen=MOBISOFT.EXE\r\n", "Mobisoft"},
         {"[autorun]\r\nopen=setup\\bin\\Disc.Start.exe /x\r\n", "Disc"},
         {"[autorun]\r\nopen=\xC4\xC8\xD1\xCA.EXE\r\n", "Диск"},
+        {"[autorun]\r\nopen=\xCF\xB9\x31.EXE\r\n", "П№1"},
+        {"[autorun]\r\nopen=\xD2\x96\x33\x34.EXE\r\n", "Т–34"},
+        {"[autorun]\r\nopen=\xC3\xA8.EXE\r\n", "Гё"},
+        {"[autorun]\r\nopen=C:SETUP.EXE\r\n", "Setup"},
         {"[autorun]\r\nicon=disc.ico\r\n", "disc-browser"},
         {"[autorun]\r\nopen=.hidden\r\n", "disc-browser"}, // a name that gives no title
         {"\xFF\xFE\x01", "disc-browser"},                  // a byte-order mark and half a character

@@ -48,7 +48,7 @@ start() { # name-itself (1 or 0)
     launcher=$!
     remember "$launcher"
     browser=
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         browser=$(pgrep -P "$launcher" || true)
         [ -n "$browser" ] && break
         sleep 0.1

@@ -291,6 +291,38 @@ int Tree(const wchar_t* title) {
     return 0;
 }
 
+// Visits `object` and its descendants as a reader moving through the tree does, with
+// accNavigate: the first child, then each next one (or the last, then each previous one).
+void Navigate(IAccessible* object, int depth, bool backwards,
+              const std::function<void(IAccessible*, int depth)>& visit) {
+    visit(object, depth);
+    VARIANT child;
+    ::VariantInit(&child);
+    if (object->accNavigate(backwards ? NAVDIR_LASTCHILD : NAVDIR_FIRSTCHILD, Self(), &child) !=
+        S_OK)
+        return;
+    for (AccessiblePtr current = ObjectOf(object, child); current;) {
+        Navigate(current.get(), depth + 1, backwards, visit);
+        VARIANT next;
+        ::VariantInit(&next);
+        if (current->accNavigate(backwards ? NAVDIR_PREVIOUS : NAVDIR_NEXT, Self(), &next) != S_OK)
+            break;
+        current = ObjectOf(current.get(), next);
+    }
+}
+
+// The tree as Tree prints it, read through accNavigate; "back": each node's children last first.
+int NavigatedTree(const wchar_t* title, bool backwards) {
+    AccessiblePtr client = ClientOf(title);
+    if (!client)
+        return 1;
+    Navigate(client.get(), 0, backwards, [](IAccessible* object, int depth) {
+        Print(std::string(static_cast<std::size_t>(depth) * 2, ' ') + RoleText(object) + " | " +
+              NameOf(object) + " | " + StatesOf(object));
+    });
+    return 0;
+}
+
 std::string NameOfFound(IAccessible* object, VARIANT found) {
     AccessiblePtr child = ObjectOf(object, found);
     return child ? NameOf(child.get()) : std::string();
@@ -433,6 +465,8 @@ int main() {
     ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     if (command == L"tree" && argc == 3)
         return Tree(argv[2]);
+    if (command == L"navigate" && (argc == 3 || argc == 4))
+        return NavigatedTree(argv[2], argc == 4 && std::wstring(argv[3]) == L"back");
     if (command == L"focus" && argc == 3)
         return Focus(argv[2]);
     if (command == L"where" && argc == 5)

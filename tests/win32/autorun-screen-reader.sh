@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # autorun.exe under Wine read as a screen reader reads it, through Microsoft Active
 # Accessibility from another program (the probe): the sample disc's tree (roles, names,
-# selected, focused and hidden states, reading order) as a table; the focus and the list's
+# selected, focused and hidden states, reading order) as a table, listed and navigated; the focus and the list's
 # selection, and what the program tells listeners, after Down, a click where an item says it
 # lies (and where a reader tracking the pointer finds it), and the default action of main menu entry 3 (its section, the sub-items named as its
 # own); the close button's default action ending the program with status 0.
@@ -109,6 +109,14 @@ start_autorun "$disc"
 check "the list's first item has the focus" wait_probe "Air Combat 1942|Air Combat 1942" \
     focus autorun
 same_tree "start-up" "$start_tree"
+# A reader moving through the tree (accNavigate) meets the same nodes in the same order, and
+# the other way round each group's members last first.
+navigated=$(probe navigate autorun | sed 's/ *$//')
+check "accNavigate: the same tree" test "$navigated" = "$start_tree"
+back=$(probe navigate autorun back | sed 's/ *$//')
+check "accNavigate backwards: the same nodes" test "$(sort <<<"$back")" = "$(sort <<<"$start_tree")"
+check "accNavigate backwards: the items last first" test \
+    "$(grep '^    list item' <<<"$back")" = "$(grep '^    list item' <<<"$start_tree" | tac)"
 
 # What the program tells listeners from here on, until it ends.
 probe events autorun 120 >"$work/events.txt" &

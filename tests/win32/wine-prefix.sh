@@ -18,11 +18,13 @@ display_file=$WINEPREFIX.display
 
 stop_display() {
     [ -f "$display_file" ] || return 0
-    local pid
-    pid=$(cut -d' ' -f2 "$display_file")
+    local display pid
+    read -r display pid <"$display_file"
     rm -f "$display_file"
     source "$here/../support/virtual-display.sh"
-    stop_process "$pid" Xvfb # started by the run that made the prefix
+    # Started by the run that made the prefix, if it still serves its display: the file may be
+    # an earlier run's, and the process id another's by now.
+    stop_display_server "$pid" "${display#:}"
 }
 case $action in
 start)

@@ -1,8 +1,9 @@
 /* Stands in for the browser in the launcher's tests: writes to $STUB_LOG how it was started
  * (its running image, program path and its folder's mode, working folder, parent, ignored
  * signals, which copy of its library answered, and its whole environment), then sleeps $STUB_SLEEP
- * seconds and exits with $STUB_STATUS. */
+ * seconds and exits with $STUB_STATUS, or is ended by the signal $STUB_SIGNAL (a number). */
 #include <libgen.h>
+#include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -42,6 +43,11 @@ int main(int argc, char** argv) {
     const char* seconds = getenv("STUB_SLEEP");
     if (seconds)
         sleep((unsigned)atoi(seconds));
+    const char* signal_number = getenv("STUB_SIGNAL");
+    if (signal_number) {
+        signal(atoi(signal_number), SIG_DFL);
+        raise(atoi(signal_number));
+    }
     const char* code = getenv("STUB_STATUS");
     return code ? atoi(code) : 0;
 }
